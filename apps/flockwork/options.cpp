@@ -1,0 +1,78 @@
+#include "options.h"
+
+#include <charconv>
+#include <cstdio>
+
+const char* Usage() {
+  return "usage: flockwork [--scene NAME] [--headless] [--seconds S] [--seed N]\n"
+         "                 [--input FILE] [--record FILE] [--replay FILE] [--autopilot] [--state-hash]\n"
+         "                 [--screenshot FILE.png] [--size WxH]\n"
+         "                 [--data-dir DIR] [--config-dir DIR] [--content DIR]\n"
+         "       flockwork check [DIR]\n";
+}
+
+std::string ParseOptions(int argc, char** argv, AppOptions& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "check" && i == 1) {
+      o.check = true;
+      if (i + 1 < argc && argv[i + 1][0] != '-') o.checkDir = argv[++i];
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--autopilot") {
+      o.autopilot = true;
+    } else if (a == "--state-hash") {
+      o.stateHash = true;
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return "--scene needs a scene name";
+    } else if (a == "--seconds") {
+      if (!value(v)) return "--seconds needs a number";
+      try {
+        std::size_t used = 0;
+        double s = std::stod(v, &used);
+        if (used != v.size() || s < 0) return "--seconds needs a number of seconds, not '" + v + "'";
+        o.seconds = s;
+      } catch (...) {
+        return "--seconds needs a number of seconds, not '" + v + "'";
+      }
+    } else if (a == "--seed") {
+      if (!value(v)) return "--seed needs a number";
+      std::uint64_t s = 0;
+      auto r = std::from_chars(v.data(), v.data() + v.size(), s);
+      if (r.ec != std::errc() || r.ptr != v.data() + v.size()) return "--seed needs a whole number, not '" + v + "'";
+      o.seed = s;
+    } else if (a == "--input") {
+      if (!value(o.inputFile)) return "--input needs a file";
+    } else if (a == "--record") {
+      if (!value(o.recordFile)) return "--record needs a file";
+    } else if (a == "--replay") {
+      if (!value(o.replayFile)) return "--replay needs a file";
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return "--screenshot needs a PNG file";
+    } else if (a == "--size") {
+      if (!value(v)) return "--size needs WxH";
+      int w = 0, h = 0;
+      if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0 || w > 16384 || h > 16384)
+        return "--size needs WxH, like 1280x720, not '" + v + "'";
+      o.width = w;
+      o.height = h;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return "--data-dir needs a folder";
+    } else if (a == "--config-dir") {
+      if (!value(o.configDir)) return "--config-dir needs a folder";
+    } else if (a == "--content") {
+      if (!value(o.content)) return "--content needs a folder";
+    } else {
+      return "unknown argument '" + a + "'";
+    }
+  }
+  return {};
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct AppOptions {
+  bool check = false;
+  std::string checkDir;
+  std::string scene;
+  bool headless = false;
+  std::optional<double> seconds;
+  std::optional<std::uint64_t> seed;
+  std::string inputFile, recordFile, replayFile;
+  std::string screenshot;
+  int width = 1280, height = 720;
+  std::string dataDir, configDir;
+  std::string content;
+  bool autopilot = false;
+  bool stateHash = false;
+  bool help = false;
+};
+
+// Returns an error text, or empty when the line was understood.
+std::string ParseOptions(int argc, char** argv, AppOptions& out);
+const char* Usage();

@@ -1,0 +1,166 @@
+#include "host/content/content_library.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "host/content/asset_registry.h"
+#include "host/content/json_fields.h"
+#include "host/content/object_builder.h"
+#include "host/core/log.h"
+#include "host/core/scene_object.h"
+#include "host/core/template_ref.h"
+
+namespace host {
+
+using nlohmann::json;
+
+AssetRegistry& AssetRegistry::Instance() {
+  static AssetRegistry registry;
+  return registry;
+}
+
+ContentLibrary::ContentLibrary(std::filesystem::path root) : root_(std::move(root)) {
+  Problems p;
+  project_ = ProjectSettings::Load(root_ / "project.json", p);
+  p.LogAll();
+  for (auto& e : p.list()) problems_.Add(e.file, e.pointer, e.message);
+}
+
+bool ContentLibrary::SafeRelative(const std::string& rel) const {
+  std::filesystem::path p(rel);
+  if (rel.empty() || p.is_absolute()) return false;
+  for (auto& part : p)
+    if (part == "..") return false;
+  return true;
+}
+
+bool ContentLibrary::ReadJson(const std::string& rel, json& out, Problems& problems) const {
+  if (!SafeRelative(rel)) {
+    problems.Add(rel, "", "must be a path inside the content folder");
+    return false;
+  }
+  std::ifstream in(root_ / rel, std::ios::binary);
+  if (!in) {
+    problems.Add(rel, "", "cannot be read (no such file?)");
+    return false;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  try {
+    out = json::parse(ss.str());
+  } catch (const json::parse_error& e) {
+    problems.Add(rel, "", std::string("is not valid JSON: ") + e.what());
+    return false;
+  }
+  return true;
+}
+
+// A small resolver for asset files: they may name other assets and templates, never objects.
+class AssetFileResolver : public RefResolver {
+ public:
+  explicit AssetFileResolver(ContentLibrary& lib) : lib_(lib) {}
+  Lifetime* ResolveObjectRef(const std::string&) override { return nullptr; }
+  Asset* ResolveAsset(const std::string& path, std::string& error) override { return lib_.GetAsset(path, error); }
+  int LayerIndex(const std::string& name) override { return lib_.project().LayerIndex(name); }
+  bool ResolveTemplate(const std::string& text, TemplateRef& out, std::string& error) override {
+    auto tree = lib_.GetTemplate(text, error);
+    if (!tree) return false;
+    out.path = text;
+    out.tree = tree;
+    return true;
+  }
+
+ private:
+  ContentLibrary& lib_;
+};
+
+Asset* ContentLibrary::GetAsset(const std::string& rel, std::string& error) {
+  if (auto it = assets_.find(rel); it != assets_.end()) return it->second.get();
+  if (auto it = assetErrors_.find(rel); it != assetErrors_.end()) {
+    error = it->second;
+    return nullptr;
+  }
+  Problems p;
+  json j;
+  std::unique_ptr<Asset> asset;
+  if (ReadJson(rel, j, p)) {
+    if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) {
+      p.Add(rel, "/type", "must name an asset type");
+    } else {
+      asset = AssetRegistry::Instance().Create(j["type"].get<std::string>());
+      if (!asset) p.Add(rel, "/type", "\"" + j["type"].get<std::string>() + "\" is not an asset type");
+    }
+  }
+  if (!asset) {
+    error = p.Empty() ? "cannot be loaded" : "asset \"" + rel + "\" cannot be loaded";
+    assetErrors_[rel] = error;
+    p.LogAll();
+    for (auto& e : p.list()) problems_.Add(e.file, e.pointer, e.message);
+    return nullptr;
+  }
+  // Registered before its fields are read, so that cycles (a level that follows itself) resolve.
+  Asset* raw = asset.get();
+  raw->SetPath(rel);
+  assets_[rel] = std::move(asset);
+  AssetFileResolver resolver(*this);
+  JsonFieldReader reader(j, rel, "", resolver, p);
+  raw->Describe(reader);
+  reader.ReportUnknown({"type", "comment"});
+  p.LogAll();
+  for (auto& e : p.list()) problems_.Add(e.file, e.pointer, e.message);
+  raw->OnLoaded();
+  return raw;
+}
+
+std::shared_ptr<const json> ContentLibrary::GetTemplate(const std::string& rel, std::string& error) {
+  if (auto it = templates_.find(rel); it != templates_.end()) return it->second;
+  Problems p;
+  json j;
+  if (!ReadJson(rel, j, p)) {
+    error = p.list().empty() ? "template cannot be read" : "template \"" + rel + "\" " + p.list()[0].message;
+    return nullptr;
+  }
+  if (!j.is_object()) {
+    error = "template \"" + rel + "\" must be one object";
+    return nullptr;
+  }
+  auto tree = std::make_shared<const json>(std::move(j));
+  templates_[rel] = tree;
+  return tree;
+}
+
+std::string ContentLibrary::SceneName(int i) const {
+  return i >= 0 && i < static_cast<int>(project_.sceneNames.size()) ? project_.sceneNames[i] : std::string();
+}
+
+std::vector<SceneObject*> ContentLibrary::BuildSceneObjects(Host& host, const std::string& rel, Problems& p) {
+  std::vector<SceneObject*> roots;
+  json j;
+  if (!ReadJson(rel, j, p)) return roots;
+  if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
+    p.Add(rel, "/objects", "must be an array of objects");
+    return roots;
+  }
+  for (auto& [k, v] : j.items())
+    if (k != "objects" && k != "comment") p.Add(rel, "/" + PointerToken(k), "is not a member of a scene");
+  ObjectBuilder builder(host, this, p);
+  const json& objects = j["objects"];
+  for (std::size_t i = 0; i < objects.size(); ++i)
+    if (SceneObject* o = builder.Build(objects[i], rel, "/objects/" + std::to_string(i), nullptr)) roots.push_back(o);
+  builder.ReadFields();
+  return roots;
+}
+
+bool ContentLibrary::BuildScene(Host& host, const std::string& name) {
+  int index = SceneIndex(name);
+  if (index < 0) return false;
+  Problems p;
+  auto roots = BuildSceneObjects(host, project_.scenePaths[index], p);
+  // A scene with problems still runs with what could be built.
+  p.LogAll();
+  for (auto& e : p.list()) problems_.Add(e.file, e.pointer, e.message);
+  host.scene().BringIn(roots);
+  return p.Empty();
+}
+
+}  // namespace host

@@ -1,0 +1,17 @@
+#include "host/content/host_types.h"
+
+#include "host/anim/register.h"
+#include "host/content/component_registry.h"
+#include "host/physics2d/register.h"
+#include "host/render/register.h"
+
+namespace host {
+
+void RegisterHostTypes() {
+  auto& r = ComponentRegistry::Instance();
+  RegisterAnimComponents(r);
+  RegisterPhysics2DComponents(r);
+  RegisterRenderUiInputComponents(r);
+}
+
+}  // namespace host

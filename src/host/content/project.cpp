@@ -1,0 +1,128 @@
+#include "host/content/project.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "host/core/log.h"
+
+namespace host {
+
+void Problems::LogAll() const {
+  for (auto& p : list_) Log::Error(p.Text());
+}
+
+std::string PointerToken(const std::string& key) {
+  std::string out;
+  for (char c : key) {
+    if (c == '~') out += "~0";
+    else if (c == '/') out += "~1";
+    else out += c;
+  }
+  return out;
+}
+
+static ProjectSettings Defaults() {
+  ProjectSettings s;
+  s.layers[0] = "Default";
+  s.layers[1] = "TransparentFX";
+  s.layers[2] = "Ignore Raycast";
+  s.layers[4] = "Water";
+  s.layers[5] = "UI";
+  s.collides.fill(0xFFFFFFFFu);
+  return s;
+}
+
+ProjectSettings ProjectSettings::Load(const std::filesystem::path& file, Problems& problems) {
+  ProjectSettings s = Defaults();
+  const std::string name = file.filename().string();
+  std::ifstream in(file);
+  if (!in) {
+    problems.Add(name, "", "cannot be read");
+    return s;
+  }
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    problems.Add(name, "", "is not a JSON object");
+    return s;
+  }
+  if (auto it = j.find("scenes"); it != j.end()) {
+    if (!it->is_array()) problems.Add(name, "/scenes", "must be an array of scene file paths");
+    else
+      for (std::size_t i = 0; i < it->size(); ++i) {
+        const auto& e = (*it)[i];
+        if (!e.is_string()) {
+          problems.Add(name, "/scenes/" + std::to_string(i), "must be a string");
+          continue;
+        }
+        std::string p = e.get<std::string>();
+        s.scenePaths.push_back(p);
+        s.sceneNames.push_back(std::filesystem::path(p).stem().string());
+      }
+  } else {
+    problems.Add(name, "/scenes", "is missing");
+  }
+  if (auto it = j.find("tags"); it != j.end()) {
+    if (!it->is_array()) problems.Add(name, "/tags", "must be an array of strings");
+    else
+      for (std::size_t i = 0; i < it->size(); ++i) {
+        if ((*it)[i].is_string()) s.tags.push_back((*it)[i].get<std::string>());
+        else problems.Add(name, "/tags/" + std::to_string(i), "must be a string");
+      }
+  }
+  if (auto it = j.find("layers"); it != j.end()) {
+    if (!it->is_object()) problems.Add(name, "/layers", "must map layer numbers to names");
+    else
+      for (auto& [k, v] : it->items()) {
+        int idx = -1;
+        try { idx = std::stoi(k); } catch (...) {}
+        if (idx < 0 || idx > 31 || !v.is_string()) {
+          problems.Add(name, "/layers/" + PointerToken(k), "must be a name for a layer 0..31");
+          continue;
+        }
+        s.layers[idx] = v.get<std::string>();
+      }
+  }
+  if (auto it = j.find("ignoreCollisions"); it != j.end()) {
+    if (!it->is_array()) problems.Add(name, "/ignoreCollisions", "must be an array of layer-name pairs");
+    else
+      for (std::size_t i = 0; i < it->size(); ++i) {
+        const auto& pair = (*it)[i];
+        std::string ptr = "/ignoreCollisions/" + std::to_string(i);
+        if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {
+          problems.Add(name, ptr, "must be a pair of layer names");
+          continue;
+        }
+        int a = s.LayerIndex(pair[0].get<std::string>()), b = s.LayerIndex(pair[1].get<std::string>());
+        if (a < 0 || b < 0) {
+          problems.Add(name, ptr, "names an unknown layer");
+          continue;
+        }
+        s.collides[a] &= ~(1u << b);
+        s.collides[b] &= ~(1u << a);
+      }
+  }
+  if (auto it = j.find("physicsStep"); it != j.end()) {
+    if (!it->is_number() || it->get<float>() <= 0) problems.Add(name, "/physicsStep", "must be a positive number");
+    else s.physicsStep = it->get<float>();
+  }
+  return s;
+}
+
+int ProjectSettings::LayerIndex(const std::string& n) const {
+  for (int i = 0; i < 32; ++i)
+    if (!layers[i].empty() && layers[i] == n) return i;
+  return -1;
+}
+
+bool ProjectSettings::HasTag(const std::string& t) const {
+  return t == "Untagged" || t == "MainCamera" || std::find(tags.begin(), tags.end(), t) != tags.end();
+}
+
+int ProjectSettings::SceneIndex(const std::string& n) const {
+  auto it = std::find(sceneNames.begin(), sceneNames.end(), n);
+  return it == sceneNames.end() ? -1 : static_cast<int>(it - sceneNames.begin());
+}
+
+}  // namespace host

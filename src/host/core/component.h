@@ -1,0 +1,124 @@
+#pragma once
+// Base of every behaviour on a scene object.
+//
+// Lifecycle, in the order the host calls it:
+//   OnCreate      the first time the object is active (even if the component is disabled)
+//   OnEnable      each time the component becomes enabled on an active object
+//   OnStart       once, before the component's first frame or physics step
+//   OnPhysicsStep every fixed step, before the physics world steps
+//   OnFrame       every frame, after input
+//   OnLateFrame   every frame, after routines waiting for a frame
+//   OnDisable     each time it stops being enabled and active (also on the way to destroy)
+//   OnDestroy     once, when the object or component is destroyed (only if OnCreate ran)
+// Frame and step hooks reach only enabled components on active objects. Trigger hooks reach
+// every component of the object, enabled or not.
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "host/core/fields.h"
+#include "host/core/ref.h"
+#include "host/core/routine.h"
+
+namespace host {
+
+class SceneObject;
+class Transform;
+class Host;
+class Collider2D;
+class Collider3D;
+struct PointerEvent;
+
+enum HookBits : unsigned {
+  kHookFrame = 1u << 0,
+  kHookPhysicsStep = 1u << 1,
+  kHookLateFrame = 1u << 2,
+  // UI pointer handlers, so the event system can find the nearest object that answers.
+  kHookPointerDown = 1u << 3,
+  kHookPointerDrag = 1u << 4,
+  kHookPointerUp = 1u << 5,
+  kHookPointerClick = 1u << 6,
+};
+
+class Component : public Lifetime {
+ public:
+  ~Component() override = default;
+
+  virtual const char* TypeName() const = 0;
+  // Designer-set fields and designer-callable methods, described once.
+  virtual void Describe(FieldVisitor&) {}
+  // Which per-frame and pointer hooks the class overrides, so the host calls only those.
+  virtual unsigned HookMask() const { return 0; }
+
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void OnStart() {}
+  virtual void OnPhysicsStep() {}
+  virtual void OnFrame() {}
+  virtual void OnLateFrame() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  virtual void OnTriggerBegin(Collider2D&) {}
+  virtual void OnTriggerStay(Collider2D&) {}
+  virtual void OnTriggerEnd(Collider2D&) {}
+  virtual void OnTriggerBegin3D(Collider3D&) {}
+
+  virtual void OnPointerDown(const PointerEvent&) {}
+  virtual void OnPointerDrag(const PointerEvent&) {}
+  virtual void OnPointerUp(const PointerEvent&) {}
+  virtual void OnPointerClick(const PointerEvent&) {}
+
+  SceneObject& object() const { return *object_; }
+  Transform& transform() const;
+  Host& host() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, on an active object.
+  bool isActiveAndEnabled() const;
+  bool started() const { return started_; }
+
+  RoutineId StartRoutine(Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines();
+
+ private:
+  friend class Scene;
+  friend class SceneObject;
+  SceneObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool enableDelivered_ = false;  // OnEnable ran and OnDisable is owed
+  bool queuedForStart_ = false;
+  bool destroying_ = false;
+};
+
+template <class T>
+unsigned HookMaskOf() {
+  unsigned m = 0;
+  if (!std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>) m |= kHookFrame;
+  if (!std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>) m |= kHookPhysicsStep;
+  if (!std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>) m |= kHookLateFrame;
+  using PointerHook = void (Component::*)(const PointerEvent&);
+  if (!std::is_same_v<decltype(&T::OnPointerDown), PointerHook>) m |= kHookPointerDown;
+  if (!std::is_same_v<decltype(&T::OnPointerDrag), PointerHook>) m |= kHookPointerDrag;
+  if (!std::is_same_v<decltype(&T::OnPointerUp), PointerHook>) m |= kHookPointerUp;
+  if (!std::is_same_v<decltype(&T::OnPointerClick), PointerHook>) m |= kHookPointerClick;
+  return m;
+}
+
+// Put at the top of every concrete component class.
+#define HOST_COMPONENT(T)                                               \
+ public:                                                                \
+  static constexpr const char* kTypeName = #T;                          \
+  const char* TypeName() const override { return kTypeName; }           \
+  unsigned HookMask() const override { return ::host::HookMaskOf<T>(); }
+
+// For abstract bases that other components derive from (found by base type).
+#define HOST_COMPONENT_BASE(T) \
+ public:                       \
+  static constexpr const char* kTypeName = #T;
+
+}  // namespace host

@@ -1,0 +1,202 @@
+#pragma once
+// One description of a component's or asset's designer-set fields and callable methods.
+// Loading, template copies, the content checker and debug dumps all walk it.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "host/core/math.h"
+#include "host/core/ref.h"
+
+namespace host {
+
+class SceneObject;
+class Component;
+class Asset;
+struct TemplateRef;
+struct WiredCalls;
+
+// A set of layers (bit i = layer i); written in content as a list of layer names.
+struct LayerMask {
+  std::uint32_t value = 0;
+  bool Contains(int layer) const { return layer >= 0 && layer < 32 && (value >> layer) & 1u; }
+  bool operator==(const LayerMask&) const = default;
+};
+
+// What a designer-wired call passes to its method.
+enum class ArgKind { None, Bool, Int, Float, String, Object };
+
+struct CallArg {
+  ArgKind kind = ArgKind::None;
+  bool b = false;
+  int i = 0;
+  float f = 0;
+  std::string s;
+  Ref<SceneObject> object;
+};
+
+// A typed slot for references to components or assets, so that one visitor method
+// serves every referenced type. Scalar fields are slots of size 1.
+struct RefSlot {
+  const char* typeName = "";  // expected type, for messages
+  bool isList = false;
+  std::function<std::size_t()> size;
+  std::function<void(std::size_t)> resize;
+  std::function<Lifetime*(std::size_t)> get;
+  std::function<bool(std::size_t, Lifetime*)> set;  // false when the target has the wrong type
+};
+
+class FieldVisitor {
+ public:
+  virtual ~FieldVisitor() = default;
+
+  virtual void Field(const char* name, bool& v) = 0;
+  virtual void Field(const char* name, int& v) = 0;
+  virtual void Field(const char* name, float& v) = 0;
+  virtual void Field(const char* name, std::string& v) = 0;
+  virtual void Field(const char* name, Vec2& v) = 0;
+  virtual void Field(const char* name, Vec3& v) = 0;
+  virtual void Field(const char* name, Color& v) = 0;
+  virtual void Field(const char* name, LayerMask& v) = 0;
+  virtual void Field(const char* name, std::vector<int>& v) = 0;
+  virtual void Field(const char* name, std::vector<float>& v) = 0;
+  virtual void Field(const char* name, std::vector<std::string>& v) = 0;
+  virtual void Field(const char* name, std::vector<Vec3>& v) = 0;
+  virtual void Field(const char* name, Ref<SceneObject>& v) = 0;
+  virtual void Field(const char* name, std::vector<Ref<SceneObject>>& v) = 0;
+  virtual void Field(const char* name, TemplateRef& v) = 0;
+  virtual void Field(const char* name, WiredCalls& v) = 0;
+  virtual void EnumField(const char* name, int& v, std::span<const char* const> names) = 0;
+  virtual void ComponentRef(const char* name, RefSlot& slot) = 0;
+  virtual void AssetRef(const char* name, RefSlot& slot) = 0;
+  // A callable method for designer-wired calls; visitors that only handle fields ignore it.
+  virtual void Method(const char* /*name*/, ArgKind /*kind*/,
+                      const std::function<void(const CallArg&)>& /*call*/) {}
+
+  // References to components of type T (the JSON names the object; its first T is taken).
+  template <class T>
+    requires std::is_base_of_v<Component, T>
+  void Field(const char* name, Ref<T>& r) {
+    RefSlot slot = ScalarSlot<T>(r, T::kTypeName);
+    ComponentRef(name, slot);
+  }
+  template <class T>
+    requires std::is_base_of_v<Component, T>
+  void Field(const char* name, std::vector<Ref<T>>& list) {
+    RefSlot slot = ListSlot<T>(list, T::kTypeName);
+    ComponentRef(name, slot);
+  }
+  // References to shared data assets (levels, chapters, skins, progress).
+  template <class T>
+    requires std::is_base_of_v<Asset, T>
+  void Field(const char* name, Ref<T>& r) {
+    RefSlot slot = ScalarSlot<T>(r, T::kTypeName);
+    AssetRef(name, slot);
+  }
+  template <class T>
+    requires std::is_base_of_v<Asset, T>
+  void Field(const char* name, std::vector<Ref<T>>& list) {
+    RefSlot slot = ListSlot<T>(list, T::kTypeName);
+    AssetRef(name, slot);
+  }
+  template <class E>
+    requires std::is_enum_v<E>
+  void Field(const char* name, E& v, std::span<const char* const> names) {
+    int i = static_cast<int>(v);
+    EnumField(name, i, names);
+    v = static_cast<E>(i);
+  }
+
+  // Methods with the argument kind deduced from the member function.
+  template <class C>
+  void Method(const char* name, C* self, void (C::*fn)()) {
+    Method(name, ArgKind::None, [self, fn](const CallArg&) { (self->*fn)(); });
+  }
+  template <class C>
+  void Method(const char* name, C* self, void (C::*fn)(bool)) {
+    Method(name, ArgKind::Bool, [self, fn](const CallArg& a) { (self->*fn)(a.b); });
+  }
+  template <class C>
+  void Method(const char* name, C* self, void (C::*fn)(int)) {
+    Method(name, ArgKind::Int, [self, fn](const CallArg& a) { (self->*fn)(a.i); });
+  }
+  template <class C>
+  void Method(const char* name, C* self, void (C::*fn)(float)) {
+    Method(name, ArgKind::Float, [self, fn](const CallArg& a) { (self->*fn)(a.f); });
+  }
+  template <class C>
+  void Method(const char* name, C* self, void (C::*fn)(const std::string&)) {
+    Method(name, ArgKind::String, [self, fn](const CallArg& a) { (self->*fn)(a.s); });
+  }
+  template <class C>
+  void Method(const char* name, C* self, void (C::*fn)(SceneObject*)) {
+    Method(name, ArgKind::Object, [self, fn](const CallArg& a) { (self->*fn)(a.object.get()); });
+  }
+
+ private:
+  template <class T>
+  static RefSlot ScalarSlot(Ref<T>& r, const char* type) {
+    RefSlot s;
+    s.typeName = type;
+    s.size = [] { return std::size_t{1}; };
+    s.resize = [](std::size_t) {};
+    s.get = [&r](std::size_t) -> Lifetime* { return r.get(); };
+    s.set = [&r](std::size_t, Lifetime* p) {
+      if (!p) { r = nullptr; return true; }
+      T* t = dynamic_cast<T*>(p);
+      if (!t) return false;
+      r = t;
+      return true;
+    };
+    return s;
+  }
+  template <class T>
+  static RefSlot ListSlot(std::vector<Ref<T>>& list, const char* type) {
+    RefSlot s;
+    s.typeName = type;
+    s.isList = true;
+    s.size = [&list] { return list.size(); };
+    s.resize = [&list](std::size_t n) { list.resize(n); };
+    s.get = [&list](std::size_t i) -> Lifetime* { return list[i].get(); };
+    s.set = [&list](std::size_t i, Lifetime* p) {
+      if (!p) { list[i] = nullptr; return true; }
+      T* t = dynamic_cast<T*>(p);
+      if (!t) return false;
+      list[i] = t;
+      return true;
+    };
+    return s;
+  }
+};
+
+// A field visitor that ignores everything: a base for visitors that want only some kinds.
+class NullFieldVisitor : public FieldVisitor {
+ public:
+  void Field(const char*, bool&) override {}
+  void Field(const char*, int&) override {}
+  void Field(const char*, float&) override {}
+  void Field(const char*, std::string&) override {}
+  void Field(const char*, Vec2&) override {}
+  void Field(const char*, Vec3&) override {}
+  void Field(const char*, Color&) override {}
+  void Field(const char*, LayerMask&) override {}
+  void Field(const char*, std::vector<int>&) override {}
+  void Field(const char*, std::vector<float>&) override {}
+  void Field(const char*, std::vector<std::string>&) override {}
+  void Field(const char*, std::vector<Vec3>&) override {}
+  void Field(const char*, Ref<SceneObject>&) override {}
+  void Field(const char*, std::vector<Ref<SceneObject>>&) override {}
+  void Field(const char*, TemplateRef&) override {}
+  void Field(const char*, WiredCalls&) override {}
+  void EnumField(const char*, int&, std::span<const char* const>) override {}
+  void ComponentRef(const char*, RefSlot&) override {}
+  void AssetRef(const char*, RefSlot&) override {}
+  using FieldVisitor::Field;
+  using FieldVisitor::Method;
+};
+
+}  // namespace host

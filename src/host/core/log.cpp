@@ -1,0 +1,31 @@
+#include "host/core/log.h"
+
+#include <cstdio>
+
+namespace host {
+namespace {
+std::vector<std::string>& Store() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+bool g_echo = true;
+}  // namespace
+
+void Log::Info(const std::string& line) {
+  Store().push_back(line);
+  if (g_echo) std::fprintf(stderr, "%s\n", line.c_str());
+}
+void Log::Error(const std::string& line) {
+  Store().push_back(line);
+  if (g_echo) std::fprintf(stderr, "error: %s\n", line.c_str());
+}
+const std::vector<std::string>& Log::Lines() { return Store(); }
+void Log::Clear() { Store().clear(); }
+bool Log::Contains(const std::string& text) {
+  for (auto& l : Store())
+    if (l.find(text) != std::string::npos) return true;
+  return false;
+}
+void Log::SetEcho(bool echo) { g_echo = echo; }
+
+}  // namespace host

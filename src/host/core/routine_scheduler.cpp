@@ -1,0 +1,141 @@
+#include "host/core/routine_scheduler.h"
+
+#include <algorithm>
+
+namespace host {
+
+RoutineScheduler::~RoutineScheduler() {
+  for (auto& e : entries_)
+    if (e.handle) e.handle.destroy();
+}
+
+void RoutineScheduler::Arm(Entry& e, double now, std::uint64_t frame, std::uint64_t step,
+                           bool inEndOfFrame) {
+  WaitRequest r = e.handle.promise().request;
+  e.kind = r.kind;
+  switch (r.kind) {
+    case WaitKind::Seconds:
+      if (r.seconds <= 0) {
+        e.kind = WaitKind::Frame;
+        e.frame = frame;
+      } else {
+        e.until = now + r.seconds;
+        e.frame = frame;
+      }
+      break;
+    case WaitKind::Frame: e.frame = frame; break;
+    case WaitKind::PhysicsStep: e.frame = step; break;
+    // Waking in the end-of-frame pass of this frame, or of the next one when already in it.
+    case WaitKind::EndOfFrame: e.frame = inEndOfFrame ? frame + 1 : frame; break;
+    case WaitKind::None: e.kind = WaitKind::Frame; e.frame = frame; break;
+  }
+}
+
+void RoutineScheduler::Run(std::size_t i, double now, std::uint64_t frame, std::uint64_t step,
+                           bool inEndOfFrame) {
+  Routine::Handle h = entries_[i].handle;
+  entries_[i].running = true;
+  entries_[i].handle.promise().request = {};
+  ++depth_;
+  h.resume();
+  --depth_;
+  // entries_ may have grown during the resume; index i still names the same entry.
+  Entry& e = entries_[i];
+  e.running = false;
+  if (h.done() || e.stopped) {
+    h.destroy();
+    e.handle = {};
+    e.stopped = true;
+    return;
+  }
+  Arm(e, now, frame, step, inEndOfFrame);
+}
+
+RoutineId RoutineScheduler::Start(Component* owner, Routine routine, double now,
+                                  std::uint64_t frame, std::uint64_t step, bool inEndOfFrame) {
+  Routine::Handle h = routine.Release();
+  if (!h) return 0;
+  Entry e;
+  e.id = ++lastId_;
+  e.owner = owner;
+  e.handle = h;
+  entries_.push_back(e);
+  RoutineId id = e.id;
+  Run(entries_.size() - 1, now, frame, step, inEndOfFrame);
+  if (depth_ == 0) Compact();
+  return id;
+}
+
+void RoutineScheduler::Stop(RoutineId id) {
+  for (auto& e : entries_) {
+    if (e.id != id || e.stopped) continue;
+    e.stopped = true;
+    // A routine that stops itself from inside is destroyed once it suspends.
+    if (!e.running && e.handle) {
+      e.handle.destroy();
+      e.handle = {};
+    }
+  }
+  if (depth_ == 0) Compact();
+}
+
+void RoutineScheduler::StopAll(const Component* owner) {
+  for (auto& e : entries_) {
+    if (e.owner != owner || e.stopped) continue;
+    e.stopped = true;
+    if (!e.running && e.handle) {
+      e.handle.destroy();
+      e.handle = {};
+    }
+  }
+  if (depth_ == 0) Compact();
+}
+
+std::size_t RoutineScheduler::CountFor(const Component* owner) const {
+  return static_cast<std::size_t>(std::count_if(
+      entries_.begin(), entries_.end(), [owner](const Entry& e) { return e.owner == owner && !e.stopped; }));
+}
+
+std::size_t RoutineScheduler::Count() const {
+  return static_cast<std::size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
+}
+
+template <class Ready>
+void RoutineScheduler::Pass(WaitKind kind, Ready ready, double now, std::uint64_t frame,
+                            std::uint64_t step, bool inEndOfFrame) {
+  // Routines started during the pass wait for the next one.
+  std::size_t n = entries_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Entry& e = entries_[i];
+    if (e.stopped || e.running || e.kind != kind || !ready(e)) continue;
+    Run(i, now, frame, step, inEndOfFrame);
+  }
+  if (depth_ == 0) Compact();
+}
+
+void RoutineScheduler::ResumePhysicsStep(std::uint64_t step, double now, std::uint64_t frame) {
+  Pass(WaitKind::PhysicsStep, [step](const Entry& e) { return step > e.frame; }, now, frame, step, false);
+}
+
+void RoutineScheduler::ResumeFrame(double now, std::uint64_t frame, std::uint64_t step) {
+  std::size_t n = entries_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Entry& e = entries_[i];
+    if (e.stopped || e.running) continue;
+    bool due = (e.kind == WaitKind::Frame && frame > e.frame) ||
+               (e.kind == WaitKind::Seconds && frame > e.frame && now + 1e-9 >= e.until);
+    if (due) Run(i, now, frame, step, false);
+  }
+  if (depth_ == 0) Compact();
+}
+
+void RoutineScheduler::ResumeEndOfFrame(double now, std::uint64_t frame, std::uint64_t step) {
+  Pass(WaitKind::EndOfFrame, [frame](const Entry& e) { return frame >= e.frame; }, now, frame, step, true);
+}
+
+void RoutineScheduler::Compact() {
+  std::erase_if(entries_, [](const Entry& e) { return e.stopped && !e.running; });
+}
+
+}  // namespace host

@@ -1,0 +1,109 @@
+#include "host/services/save_file_store.h"
+
+#include <vector>
+
+#include "host/core/log.h"
+#include "host/services/durable_file.h"
+
+namespace host {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+bool CheckIdentifier(const std::string& identifier, const char* operation) {
+  if (SaveFileStore::IsValidIdentifier(identifier)) return true;
+  Log::Error(std::string("save files: ") + operation + " refused: identifier \"" + identifier +
+             "\" is not a plain file name");
+  return false;
+}
+
+}  // namespace
+
+SaveFileStore::SaveFileStore(fs::path dataDir) : dataDir_(std::move(dataDir)) {}
+
+bool SaveFileStore::IsValidIdentifier(const std::string& identifier) {
+  return !identifier.empty() && identifier != "." && identifier != ".." &&
+         identifier.find_first_of(std::string("/\\\0", 3)) == std::string::npos &&
+         identifier.find(".damaged") == std::string::npos;
+}
+
+fs::path SaveFileStore::PathOf(const std::string& identifier) const {
+  if (!IsValidIdentifier(identifier)) return {};
+  return dataDir_ / identifier;
+}
+
+bool SaveFileStore::Save(const std::string& identifier, const json& record,
+                         const std::string& /*passPhrase: encoding is off*/) {
+  return SaveRecord(identifier, record);
+}
+
+bool SaveFileStore::Save(const std::string& identifier, const nlohmann::ordered_json& record,
+                         const std::string& /*passPhrase: encoding is off*/) {
+  return SaveRecord(identifier, record);
+}
+
+template <class Json>
+bool SaveFileStore::SaveRecord(const std::string& identifier, const Json& record) {
+  if (!CheckIdentifier(identifier, "save")) return false;
+  const fs::path file = PathOf(identifier);
+  std::string text;
+  try {
+    text = record.dump();
+  } catch (const typename Json::type_error& e) {
+    // A string that is not UTF-8: keep the progress, with U+FFFD in its place.
+    Log::Error("save files: " + file.string() + ": " + e.what() +
+               "; invalid bytes written as U+FFFD");
+    text = record.dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+  std::string error = WriteFileWhole(file, text);
+  if (!error.empty()) {
+    Log::Error("save files: " + error);
+    return false;
+  }
+  return true;
+}
+
+std::optional<json> SaveFileStore::Load(const std::string& identifier) {
+  if (!CheckIdentifier(identifier, "load")) return std::nullopt;
+  const fs::path file = PathOf(identifier);
+  std::error_code ec;
+  fs::file_status status = fs::status(file, ec);
+  if (status.type() == fs::file_type::not_found) return std::nullopt;
+
+  std::string problem;
+  std::optional<std::string> text = ReadFileWhole(file);
+  if (!text) {
+    problem = "cannot be read";
+  } else {
+    try {
+      return json::parse(*text);
+    } catch (const json::parse_error& e) {
+      problem = std::string("is not valid JSON (") + e.what() + ")";
+    }
+  }
+  if (std::optional<fs::path> moved = MoveAsideDamaged(file))
+    Log::Error("save files: " + file.string() + " " + problem + "; moved aside to " +
+               moved->string());
+  else
+    Log::Error("save files: " + file.string() + " " + problem + "; left in place");
+  return std::nullopt;
+}
+
+void SaveFileStore::DeleteAll() {
+  // Listed first, then removed, so removing never disturbs the listing.
+  std::vector<fs::path> entries;
+  std::error_code ec;
+  for (fs::directory_iterator it(dataDir_, ec), end; !ec && it != end; it.increment(ec))
+    entries.push_back(it->path());
+  if (ec && ec != std::errc::no_such_file_or_directory)
+    Log::Error("save files: cannot list " + dataDir_.string() + ": " + ec.message());
+  for (const fs::path& entry : entries) {
+    // remove_all does not follow symbolic links, so nothing outside is touched.
+    fs::remove_all(entry, ec);
+    if (ec) Log::Error("save files: cannot remove " + entry.string() + ": " + ec.message());
+  }
+  Log::Info("save files: deleted everything in " + dataDir_.string());
+}
+
+}  // namespace host

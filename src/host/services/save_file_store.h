@@ -1,0 +1,54 @@
+#pragma once
+// The save-file store: JSON records kept under an identifier, one file each,
+// directly in the data folder. A record is written as compact UTF-8 JSON to a
+// temporary file that is then renamed over the old one, so a crash leaves
+// either the old record or the new one. A file that cannot be read is moved
+// aside to "<identifier>.damaged-<time>" and never overwritten or deleted.
+//
+// The store has an encoding option for ciphered files; it is off and cannot be
+// turned on, so a pass phrase given to Save has no effect on the file.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace host {
+
+class SaveFileStore {
+ public:
+  explicit SaveFileStore(std::filesystem::path dataDir);
+
+  // Writes `record` to PathOf(identifier). Returns false and logs when the
+  // identifier is not a plain file name or the file cannot be written; the
+  // previous file is then left as it was.
+  bool Save(const std::string& identifier, const nlohmann::json& record,
+            const std::string& passPhrase = {});
+  // The same for a record whose members must keep their order in the file.
+  bool Save(const std::string& identifier, const nlohmann::ordered_json& record,
+            const std::string& passPhrase = {});
+
+  // The record saved under `identifier`, or nullopt when there is none, when
+  // the identifier is refused, or when the file was damaged (it is then moved
+  // aside and the log names its new path).
+  std::optional<nlohmann::json> Load(const std::string& identifier);
+
+  // Removes every file and every subfolder of the data folder; the folder stays.
+  void DeleteAll();
+
+  // The file of `identifier`; an empty path when the identifier is refused.
+  std::filesystem::path PathOf(const std::string& identifier) const;
+
+  // A plain file name that cannot reach outside the data folder or onto a
+  // moved-aside damaged file: not empty, not "." or "..", no '/', '\\' or NUL,
+  // and no ".damaged".
+  static bool IsValidIdentifier(const std::string& identifier);
+
+ private:
+  template <class Json>
+  bool SaveRecord(const std::string& identifier, const Json& record);
+
+  std::filesystem::path dataDir_;
+};
+
+}  // namespace host

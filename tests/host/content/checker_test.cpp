@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "host/content/checker.h"
+#include "support/recorder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CheckerTest : ::testing::Test {
+  void SetUp() override {
+    testing_support::RegisterTestComponents();
+    dir = fs::temp_directory_path() / ("flockwork-check-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::copy(FLOCKWORK_FIXTURE_DIR "/core", dir, fs::copy_options::recursive);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  void Write(const std::string& rel, const std::string& text) {
+    std::ofstream(dir / rel, std::ios::trunc) << text;
+  }
+  std::vector<std::string> Lines() {
+    std::vector<std::string> out;
+    for (auto& p : host::CheckContent(dir)) out.push_back(p.Text());
+    return out;
+  }
+  fs::path dir;
+};
+
+TEST_F(CheckerTest, CleanContentHasNoProblems) { EXPECT_EQ(Lines(), std::vector<std::string>{}); }
+
+TEST_F(CheckerTest, AFileCutInHalfIsNamed) {
+  std::ifstream in(dir / "scenes/First.json");
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  Write("scenes/First.json", text.substr(0, text.size() / 2));
+  auto lines = Lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("scenes/First.json: /: is not valid JSON", 0), 0u) << lines[0];
+}
+
+TEST_F(CheckerTest, ReportsEachProblemWithFileAndPointer) {
+  Write("scenes/Second.json", R"({ "objects": [
+    { "name": "A", "tag": "goat", "layer": "Nowhere", "components": [
+        { "type": "Plain", "speed": "fast", "colour": 1 },
+        { "type": "Ghost" },
+        { "type": "Recorder", "other": "#missing", "peer": "#b" } ] },
+    { "id": "b", "name": "B" },
+    { "template": "templates/none.json" } ] })");
+  std::vector<std::string> expected = {
+      "scenes/Second.json: /objects/0/tag: \"goat\" is not a tag of project.json",
+      "scenes/Second.json: /objects/0/layer: must be a layer name of project.json or a number 0..31",
+      "scenes/Second.json: /objects/0/components/1/type: \"Ghost\" is not a component type",
+      "scenes/Second.json: /objects/2/template: template \"templates/none.json\" cannot be read (no such file?)",
+      "scenes/Second.json: /objects/0/components/0/speed: must be a number, not a string",
+      "scenes/Second.json: /objects/0/components/0/colour: is not a field of this type",
+      "scenes/Second.json: /objects/0/components/2/other: refers to \"#missing\", which is not an object of this file",
+      "scenes/Second.json: /objects/0/components/2/peer: refers to \"B\", which has no Recorder",
+  };
+  EXPECT_EQ(Lines(), expected);
+}
+
+TEST_F(CheckerTest, ProjectListingAMissingSceneIsAProblem) {
+  Write("project.json", R"({ "scenes": ["scenes/First.json", "scenes/Gone.json"], "tags": ["sheep", "player"],
+                            "layers": { "8": "Actors" } })");
+  auto lines = Lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "project.json: /scenes/1: \"scenes/Gone.json\" does not exist");
+}
+
+}  // namespace

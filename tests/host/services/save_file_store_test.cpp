@@ -1,0 +1,133 @@
+#include "host/services/save_file_store.h"
+
+#include <gtest/gtest.h>
+
+#include "host/core/log.h"
+#include "host/services/test_folder.h"
+
+namespace host {
+namespace {
+namespace fs = std::filesystem;
+using nlohmann::json;
+using test::Names;
+using test::ReadText;
+using test::WriteText;
+
+class SaveFileStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Log::Clear(); }
+  test::TempFolder temp;
+  fs::path data = temp.root() / "share" / "flockwork";
+  SaveFileStore store{data};
+};
+
+TEST_F(SaveFileStoreTest, SavesCompactJsonUnderTheIdentifierAndLoadsItBack) {
+  EXPECT_EQ(store.Load("gameProgress"), std::nullopt);
+  EXPECT_TRUE(Log::Lines().empty()) << "a missing file is not an error";
+
+  json first = {{"BonesCollected", 12}, {"currentLevel", "Hügel 2"}, {"AllLevels", json::array({1, 2})}};
+  ASSERT_TRUE(store.Save("gameProgress", first, std::string(45, 'k')));
+  EXPECT_EQ(store.PathOf("gameProgress"), data / "gameProgress");
+  EXPECT_EQ(ReadText(data / "gameProgress"), first.dump()) << "compact, and the pass phrase changes nothing";
+  EXPECT_EQ(store.Load("gameProgress"), first);
+
+  json second = {{"BonesCollected", 13}};
+  ASSERT_TRUE(store.Save("gameProgress", second));
+  EXPECT_EQ(store.Load("gameProgress"), second);
+  EXPECT_EQ(Names(data), std::vector<std::string>{"gameProgress"}) << "no temporary file is left";
+}
+
+TEST_F(SaveFileStoreTest, FailedWriteReportsAndLeavesNoTemporaryFile) {
+  // A folder where the file should go: the rename over it must fail.
+  WriteText(data / "gameProgress" / "inside", "x");
+  EXPECT_FALSE(store.Save("gameProgress", json{{"a", 1}}));
+  EXPECT_TRUE(Log::Contains((data / "gameProgress").string()));
+  EXPECT_EQ(Names(data), std::vector<std::string>{"gameProgress"});
+  EXPECT_EQ(ReadText(data / "gameProgress" / "inside"), "x");
+
+  // A data folder that cannot be created.
+  WriteText(temp.root() / "blocked", "x");
+  SaveFileStore blocked(temp.root() / "blocked" / "flockwork");
+  EXPECT_FALSE(blocked.Save("gameProgress", json{{"a", 1}}));
+}
+
+TEST_F(SaveFileStoreTest, DamagedFilesAreMovedAsideAndNeverOverwritten) {
+  struct Damage {
+    const char* what;
+    std::string text;
+    bool folder = false;  // a folder in the file's place
+  };
+  const std::vector<Damage> damages = {
+      {"cut short", R"({"BonesCollected": 1)"},
+      {"empty", ""},
+      {"not UTF-8", "{\"currentLevel\": \"\xff\xfe\"}"},
+      {"a folder", "", true},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.what);
+    Log::Clear();
+    if (d.folder)
+      fs::create_directories(data / "gameProgress");
+    else
+      WriteText(data / "gameProgress", d.text);
+
+    const std::vector<std::string> before = Names(data);
+    EXPECT_EQ(store.Load("gameProgress"), std::nullopt);
+    EXPECT_FALSE(fs::exists(data / "gameProgress"));
+    const std::string moved = test::AddedName(before, Names(data));
+    EXPECT_EQ(moved.rfind("gameProgress.damaged", 0), 0u) << moved;
+    EXPECT_TRUE(Log::Contains((data / moved).string()));
+    if (!d.folder) {
+      EXPECT_EQ(ReadText(data / moved), d.text);
+    }
+  }
+  EXPECT_EQ(Names(data).size(), damages.size()) << "each damaged file kept under its own name";
+
+  ASSERT_TRUE(store.Save("gameProgress", json{{"BonesCollected", 2}}));
+  EXPECT_EQ(store.Load("gameProgress"), (json{{"BonesCollected", 2}}));
+}
+
+TEST_F(SaveFileStoreTest, DeleteAllEmptiesTheFolderButNothingOutsideIt) {
+  ASSERT_TRUE(store.Save("gameProgress", json{{"a", 1}}));
+  ASSERT_TRUE(store.Save("other", json::array()));
+  WriteText(data / "sub" / "deeper" / "file", "x");
+  WriteText(temp.root() / "outside" / "keep", "x");
+  fs::create_directory_symlink(temp.root() / "outside", data / "link");
+
+  store.DeleteAll();
+  EXPECT_TRUE(fs::is_directory(data));
+  EXPECT_TRUE(Names(data).empty());
+  EXPECT_EQ(ReadText(temp.root() / "outside" / "keep"), "x") << "a link is removed, not followed";
+  EXPECT_EQ(store.Load("gameProgress"), std::nullopt);
+
+  Log::Clear();
+  SaveFileStore missing(temp.root() / "never-made");
+  missing.DeleteAll();
+  EXPECT_FALSE(fs::exists(temp.root() / "never-made"));
+  EXPECT_FALSE(Log::Contains("cannot"));
+}
+
+TEST_F(SaveFileStoreTest, RefusesIdentifiersThatAreNotPlainFileNames) {
+  const std::vector<std::string> bad = {
+      "", ".", "..", "a/b", "../escape", "/tmp/abs", "a\\b", std::string("a\0b", 3),
+      "gameProgress.damaged-20260101T000000",
+  };
+  for (const std::string& id : bad) {
+    SCOPED_TRACE(id);
+    Log::Clear();
+    EXPECT_FALSE(store.Save(id, json{{"a", 1}}));
+    EXPECT_EQ(store.Load(id), std::nullopt);
+    EXPECT_EQ(store.PathOf(id), fs::path());
+    EXPECT_EQ(Log::Lines().size(), 2u);
+  }
+  EXPECT_TRUE(Names(temp.root()).empty()) << "nothing written anywhere";
+}
+
+TEST_F(SaveFileStoreTest, TextThatIsNotUtf8IsSavedWithReplacementCharacters) {
+  ASSERT_TRUE(store.Save("gameProgress", json{{"currentLevel", "Level\xff"}}));
+  EXPECT_TRUE(Log::Contains("U+FFFD"));
+  EXPECT_EQ(store.Load("gameProgress"), (json{{"currentLevel", "Level\xEF\xBF\xBD"}}));
+}
+
+}  // namespace
+}  // namespace host
