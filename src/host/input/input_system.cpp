@@ -1,0 +1,109 @@
+#include "host/input/input_system.h"
+
+#include "host/core/host.h"
+#include "host/core/log.h"
+
+namespace host {
+
+InputSystem::InputSystem(Host& host) : host_(host) {}
+
+InputSystem::~InputSystem() {
+  if (recording_) StopRecording();
+}
+
+void InputSystem::Push(InputEvent e) { queue_.push_back(e); }
+
+void InputSystem::SetScreenSize(int width, int height) {
+  width_ = width > 0 ? width : 1;
+  height_ = height > 0 ? height : 1;
+}
+
+void InputSystem::PlayScript(InputScript script) {
+  script_ = std::move(script);
+  scriptCursor_ = 0;
+}
+
+void InputSystem::StartRecording(std::string path, std::uint64_t seed) {
+  recording_ = Recording{std::move(path), {}};
+  recording_->script.seed = seed;
+}
+
+bool InputSystem::StopRecording() {
+  if (!recording_) return false;
+  Recording r = std::move(*recording_);
+  recording_.reset();
+  r.script.width = width_;
+  r.script.height = height_;
+  return SaveInputScript(r.script, r.path);
+}
+
+void InputSystem::TakeScriptEvents() {
+  if (!script_) return;
+  const Clock& c = host_.clock();
+  auto& events = script_->events;
+  while (scriptCursor_ < events.size()) {
+    const InputEvent& e = events[scriptCursor_];
+    // An event without a time of its own follows the one before it.
+    bool due = e.frame ? *e.frame <= c.frame : e.t ? *e.t <= c.unscaledTime + 1e-9 : true;
+    if (!due) break;
+    queue_.push_back(e);
+    ++scriptCursor_;
+  }
+}
+
+void InputSystem::Apply(const InputEvent& in) {
+  InputEvent e = in;
+  const Clock& c = host_.clock();
+  e.frame = c.frame;
+  e.t = c.unscaledTime;
+  switch (e.type) {
+    case InputEvent::Type::Key: {
+      KeyState& k = keys_[static_cast<int>(e.key)];
+      if (e.down == k.held) return;  // key repeat, or a release of a key that is up
+      k.held = e.down;
+      (e.down ? k.pressed : k.released) = true;
+      break;
+    }
+    case InputEvent::Type::Down:
+      if (held_) e.type = InputEvent::Type::Move;  // a second finger is not a new press
+      else pressed_ = held_ = true;
+      pointer_ = {e.x, e.y};
+      break;
+    case InputEvent::Type::Move:
+      pointer_ = {e.x, e.y};
+      break;
+    case InputEvent::Type::Up:
+      pointer_ = {e.x, e.y};
+      if (!held_) e.type = InputEvent::Type::Move;
+      else {
+        held_ = false;
+        released_ = true;
+      }
+      break;
+  }
+  frameEvents_.push_back(e);
+}
+
+void InputSystem::Input() {
+  pressed_ = released_ = false;
+  for (KeyState& k : keys_) k.pressed = k.released = false;
+  TakeScriptEvents();
+
+  std::vector<InputEvent> merged;
+  merged.reserve(queue_.size());
+  for (const InputEvent& e : queue_) {
+    if (e.type == InputEvent::Type::Move && !merged.empty() && merged.back().type == InputEvent::Type::Move)
+      merged.back() = e;
+    else merged.push_back(e);
+  }
+  queue_.clear();
+  frameEvents_.clear();
+  for (const InputEvent& e : merged) Apply(e);
+
+  if (recording_) {
+    recording_->script.timeSteps.push_back(host_.clock().unscaledDeltaTime);
+    for (const InputEvent& e : frameEvents_) recording_->script.events.push_back(e);
+  }
+}
+
+}  // namespace host

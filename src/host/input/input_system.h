@@ -1,0 +1,74 @@
+#pragma once
+// The pointer (mouse or first touch) and the keys, sampled once per frame in the input phase.
+// Every source goes through one queue: the back end's window events, a played script and
+// injected events (tests, autopilot). Consecutive moves within a frame merge into one, so a
+// session and its replay see the same events.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/core/math.h"
+#include "host/core/system.h"
+#include "host/input/input_script.h"
+
+namespace host {
+
+class Host;
+
+class InputSystem : public HostSystem {
+ public:
+  explicit InputSystem(Host& host);
+  ~InputSystem() override;
+
+  // Queued for the next input phase.
+  void Push(InputEvent e);
+  void SetScreenSize(int width, int height);
+
+  void PlayScript(InputScript script);
+  bool playingScript() const { return script_.has_value(); }
+  void StartRecording(std::string path, std::uint64_t seed);
+  // Writes the recording; false when nothing was recorded or the file could not be written.
+  bool StopRecording();
+  bool recording() const { return recording_.has_value(); }
+
+  void Input() override;
+
+  // State after this frame's events.
+  Vec2 pointerPosition() const { return pointer_; }
+  bool pointerHeld() const { return held_; }
+  bool pointerPressed() const { return pressed_; }
+  bool pointerReleased() const { return released_; }
+  bool keyHeld(Key k) const { return keys_[static_cast<int>(k)].held; }
+  bool keyPressed(Key k) const { return keys_[static_cast<int>(k)].pressed; }
+  bool keyReleased(Key k) const { return keys_[static_cast<int>(k)].released; }
+  int screenWidth() const { return width_; }
+  int screenHeight() const { return height_; }
+  // This frame's events in order, for the UI event system.
+  const std::vector<InputEvent>& frameEvents() const { return frameEvents_; }
+
+ private:
+  void TakeScriptEvents();
+  void Apply(const InputEvent& e);
+
+  Host& host_;
+  std::vector<InputEvent> queue_, frameEvents_;
+  std::optional<InputScript> script_;
+  std::size_t scriptCursor_ = 0;
+  std::uint64_t lastScriptFrame_ = 0;
+  struct Recording {
+    std::string path;
+    InputScript script;
+  };
+  std::optional<Recording> recording_;
+  Vec2 pointer_{};
+  bool held_ = false, pressed_ = false, released_ = false;
+  struct KeyState {
+    bool held = false, pressed = false, released = false;
+  };
+  std::array<KeyState, 3> keys_{};
+  int width_ = 1280, height_ = 720;
+};
+
+}  // namespace host

@@ -1,0 +1,95 @@
+#pragma once
+// A 2D rigid body simulated by Box2D. Colliders on its object and on descendants without a
+// body of their own become its fixtures. Velocities are in units per second and degrees per
+// second. Moving the object's transform by code moves the body at the next physics step;
+// after each step the body's pose is written back to the transform.
+//
+// "All frozen" keeps a dynamic body dynamic (so it still meets static things and triggers)
+// but immovable: fixed rotation, mass x 1e6 with no inertia, velocities zeroed before each
+// step and its pose put back after it.
+#include <cstdint>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "host/core/component.h"
+#include "host/core/math.h"
+
+namespace host {
+
+class Collider2D;
+class Physics2DWorld;
+
+class Body2D : public Component {
+  HOST_COMPONENT(Body2D)
+ public:
+  enum class Type { Dynamic, Kinematic, Static };
+  enum class Constraints { None, Frozen };
+
+  void Describe(FieldVisitor& v) override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Type bodyType() const { return bodyType_; }
+  void SetBodyType(Type type);
+  Constraints constraints() const { return constraints_; }
+  void SetConstraints(Constraints c);
+  bool frozen() const { return constraints_ == Constraints::Frozen && bodyType_ == Type::Dynamic; }
+  float mass() const { return mass_; }
+  void SetMass(float mass);
+  bool freezeRotation() const { return freezeRotation_; }
+  void SetFreezeRotation(bool freeze);
+  float linearDrag() const { return linearDrag_; }
+  void SetLinearDrag(float drag);
+  float angularDrag() const { return angularDrag_; }
+  void SetAngularDrag(float drag);
+  float gravityScale() const { return gravityScale_; }
+  void SetGravityScale(float scale);
+  bool bullet() const { return bullet_; }
+  void SetBullet(bool bullet);
+
+  Vec2 velocity() const;
+  void SetVelocity(Vec2 v);
+  float angularVelocity() const;  // degrees per second
+  void SetAngularVelocity(float degreesPerSecond);
+  void AddForce(Vec2 force);
+  void AddImpulse(Vec2 impulse);
+  void AddTorque(float torque);
+  // Moves to `target` during the next step, pushing what is in the way.
+  void MovePosition(Vec2 target);
+  Vec2 position() const;
+  float rotation() const;  // degrees about z
+
+  // In the Box2D world (enabled on an active object, with a physics world present).
+  bool simulated() const { return body_ != nullptr; }
+  const std::vector<Collider2D*>& colliders() const { return colliders_; }
+
+ private:
+  friend class Physics2DWorld;
+  void ApplyAll();  // every field to the Box2D body
+  void ApplyMass();
+
+  Type bodyType_ = Type::Dynamic;
+  float mass_ = 1;
+  float linearDrag_ = 0;
+  float angularDrag_ = 0.05f;
+  float gravityScale_ = 1;
+  Constraints constraints_ = Constraints::None;
+  bool freezeRotation_ = false;
+  bool bullet_ = false;
+
+  // Kept by Physics2DWorld while the body is in the world.
+  b2Body* body_ = nullptr;
+  std::vector<Collider2D*> colliders_;
+  std::uint64_t version_ = 0;  // transform version when last mirrored
+  b2Transform written_;        // pose last written to (or read from) the transform
+  b2Transform frozenPose_;
+  bool frozenThisStep_ = false;
+  bool hasMoveTarget_ = false;
+  b2Vec2 moveTarget_{0, 0};
+  b2Vec2 velocityBeforeMove_{0, 0};
+  std::uint32_t effectorStamp_ = 0;
+  int listIndex_ = -1;
+};
+
+}  // namespace host

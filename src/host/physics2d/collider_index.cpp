@@ -1,0 +1,281 @@
+#include "host/physics2d/collider_index.h"
+
+#include <algorithm>
+
+#include "host/physics2d/collider2d.h"
+
+namespace host {
+namespace {
+void* SlotData(int slot) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(slot)); }
+}  // namespace
+
+ColliderIndex::ColliderIndex(const std::array<std::uint32_t, 32>& collides) {
+  for (int i = 0; i < 32; ++i)
+    for (int j = 0; j < 32; ++j)
+      if ((collides[i] >> j & 1u) && (collides[j] >> i & 1u)) rows_[i] |= 1u << j;
+}
+
+bool ColliderIndex::Overlaps(const ColliderShape& a, const b2Transform& xa, const ColliderShape& b,
+                             const b2Transform& xb) {
+  if (a.isCircle && b.isCircle) {
+    b2Vec2 d = b2Mul(xb, b.circle.m_p) - b2Mul(xa, a.circle.m_p);
+    float r = a.circle.m_radius + b.circle.m_radius;
+    return b2Dot(d, d) < r * r;
+  }
+  return b2TestOverlap(&a.get(), 0, &b.get(), 0, xa, xb);
+}
+
+int ColliderIndex::Add(Collider2D* collider, const void* body, int layer, bool trigger, std::uint64_t serial,
+                       const ColliderShape& shape, const b2Transform& xf) {
+  int slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<int>(entries_.size());
+    entries_.emplace_back();
+  }
+  Entry& e = entries_[slot];
+  e.collider = collider;
+  e.body = body;
+  e.layer = layer;
+  e.trigger = trigger;
+  e.serial = serial;
+  e.moved = false;
+  e.leaving = false;
+  e.proxy = -1;
+  e.pairHead = -1;
+  e.pairCount = 0;
+  e.shape = shape;
+  e.xf = xf;
+  e.changedAt = pass_;
+  e.proxy = TreeOf(e).CreateProxy(e.Bounds(), SlotData(slot));
+  e.fat = TreeOf(e).GetFatAABB(e.proxy);
+  int kind = trigger ? kTrigger : kSolid;
+  ++counts_[kind][layer];
+  occupied_ |= 1u << layer;
+  MarkMoved(slot);
+  return slot;
+}
+
+void ColliderIndex::Remove(int slot, std::vector<TriggerEvent>& ends) {
+  Entry& e = entries_[slot];
+  while (e.pairHead >= 0) {
+    int p = e.pairHead;
+    if (pairs_[p].touching)
+      ends.push_back({entries_[pairs_[p].entry[0]].collider, entries_[pairs_[p].entry[1]].collider,
+                      TriggerEvent::Kind::End});
+    DestroyPair(p);
+  }
+  TreeOf(e).DestroyProxy(e.proxy);
+  int kind = e.trigger ? kTrigger : kSolid;
+  if (--counts_[kind][e.layer] == 0 && counts_[1 - kind][e.layer] == 0) occupied_ &= ~(1u << e.layer);
+  e.collider = nullptr;
+  e.body = nullptr;
+  e.moved = false;
+  e.proxy = -1;
+  freeSlots_.push_back(slot);
+}
+
+void ColliderIndex::MarkMoved(int slot) {
+  Entry& e = entries_[slot];
+  if (e.moved) return;
+  e.moved = true;
+  moveBuffer_.push_back(slot);
+}
+
+void ColliderIndex::SetPose(int slot, const b2Transform& xf) {
+  Entry& e = entries_[slot];
+  b2Vec2 d = xf.p - e.xf.p;
+  e.xf = xf;
+  e.changedAt = pass_;
+  if (TreeOf(e).MoveProxy(e.proxy, e.Bounds(), d)) {
+    e.fat = TreeOf(e).GetFatAABB(e.proxy);
+    MarkMoved(slot);
+  }
+}
+
+void ColliderIndex::SetShape(int slot, const ColliderShape& shape, const b2Transform& xf) {
+  entries_[slot].shape = shape;
+  SetPose(slot, xf);
+}
+
+void ColliderIndex::UpdatePairs(std::vector<TriggerEvent>& events) {
+  for (int slot : moveBuffer_)
+    if (entries_[slot].collider && entries_[slot].moved) FindPairs(slot);
+  for (int slot : moveBuffer_) entries_[slot].moved = false;
+  moveBuffer_.clear();
+
+  for (int i = 0; i < static_cast<int>(pairs_.size()); ++i) {
+    Pair& p = pairs_[i];
+    if (!p.alive) continue;
+    const Entry& a = entries_[p.entry[0]];
+    const Entry& b = entries_[p.entry[1]];
+    // Neither side changed since the last pass: nor did the pair.
+    if (p.tested && a.changedAt != pass_ && b.changedAt != pass_) continue;
+    bool near = b2TestOverlap(a.fat, b.fat);
+    bool touching = near && Overlaps(a.shape, a.xf, b.shape, b.xf);
+    p.tested = true;
+    if (touching != p.touching)
+      events.push_back({a.collider, b.collider, touching ? TriggerEvent::Kind::Begin : TriggerEvent::Kind::End});
+    p.touching = touching;
+    if (!near) DestroyPair(i);
+  }
+  ++pass_;
+}
+
+void ColliderIndex::FindPairs(int slot) {
+  const Entry& e = entries_[slot];
+  const b2AABB fat = e.fat;
+  struct Callback {
+    ColliderIndex* self;
+    const b2DynamicTree* tree;
+    int q;
+    bool QueryCallback(int32 proxy) {
+      self->ConsiderPair(q, static_cast<int>(reinterpret_cast<std::intptr_t>(tree->GetUserData(proxy))));
+      return true;
+    }
+  };
+  for (std::uint32_t layers = rows_[e.layer] & occupied_; layers; layers &= layers - 1) {
+    int layer = std::countr_zero(layers);
+    // A trigger meets solids and triggers; a solid meets only triggers.
+    for (int kind : {kTrigger, kSolid}) {
+      if (kind == kSolid && !e.trigger) continue;
+      if (counts_[kind][layer] == 0) continue;
+      Callback cb{this, &trees_[kind][layer], slot};
+      trees_[kind][layer].Query(&cb, fat);
+    }
+  }
+}
+
+void ColliderIndex::ConsiderPair(int q, int o) {
+  if (o == q) return;
+  const Entry& a = entries_[q];
+  const Entry& b = entries_[o];
+  if (!a.body && !b.body) return;
+  if (a.body == b.body) return;
+  // Both moved: the search from the higher slot makes the pair.
+  if (b.moved && o > q) return;
+  if (HasPair(q, o)) return;
+  CreatePair(q, o);
+}
+
+bool ColliderIndex::HasPair(int a, int b) const {
+  if (entries_[b].pairCount < entries_[a].pairCount) std::swap(a, b);
+  for (int i = entries_[a].pairHead; i >= 0;) {
+    const Pair& p = pairs_[i];
+    int side = Side(p, a);
+    if (p.entry[1 - side] == b) return true;
+    i = p.next[side];
+  }
+  return false;
+}
+
+bool ColliderIndex::IsTouching(int a, int b) const {
+  if (entries_[b].pairCount < entries_[a].pairCount) std::swap(a, b);
+  for (int i = entries_[a].pairHead; i >= 0;) {
+    const Pair& p = pairs_[i];
+    int side = Side(p, a);
+    if (p.entry[1 - side] == b) return p.touching;
+    i = p.next[side];
+  }
+  return false;
+}
+
+void ColliderIndex::CreatePair(int a, int b) {
+  int id;
+  if (freePair_ >= 0) {
+    id = freePair_;
+    freePair_ = pairs_[id].next[0];
+  } else {
+    id = static_cast<int>(pairs_.size());
+    pairs_.emplace_back();
+  }
+  Pair& p = pairs_[id];
+  p = Pair{};
+  p.alive = true;
+  p.entry[0] = a;
+  p.entry[1] = b;
+  Link(id, 0);
+  Link(id, 1);
+}
+
+void ColliderIndex::DestroyPair(int id) {
+  Unlink(id, 0);
+  Unlink(id, 1);
+  Pair& p = pairs_[id];
+  p.alive = false;
+  p.touching = false;
+  p.next[0] = freePair_;
+  freePair_ = id;
+}
+
+void ColliderIndex::Link(int id, int side) {
+  Pair& p = pairs_[id];
+  Entry& e = entries_[p.entry[side]];
+  p.prev[side] = -1;
+  p.next[side] = e.pairHead;
+  if (e.pairHead >= 0) {
+    Pair& h = pairs_[e.pairHead];
+    h.prev[Side(h, p.entry[side])] = id;
+  }
+  e.pairHead = id;
+  ++e.pairCount;
+}
+
+void ColliderIndex::Unlink(int id, int side) {
+  Pair& p = pairs_[id];
+  int slot = p.entry[side];
+  Entry& e = entries_[slot];
+  int prev = p.prev[side], next = p.next[side];
+  if (prev >= 0) pairs_[prev].next[Side(pairs_[prev], slot)] = next;
+  else e.pairHead = next;
+  if (next >= 0) pairs_[next].prev[Side(pairs_[next], slot)] = prev;
+  --e.pairCount;
+}
+
+Collider2D* ColliderIndex::FirstOverlap(const ColliderShape& shape, const b2Transform& xf, std::uint32_t mask) const {
+  const Entry* best = nullptr;
+  auto f = [&](const Entry& e) {
+    if (best && e.serial >= best->serial) return;
+    if (Overlaps(shape, xf, e.shape, e.xf)) best = &e;
+  };
+  Visit(shape.Bounds(xf), mask, f);
+  return best ? best->collider : nullptr;
+}
+
+void ColliderIndex::AllOverlaps(const ColliderShape& shape, const b2Transform& xf, std::uint32_t mask,
+                                std::vector<Collider2D*>& out) const {
+  std::size_t from = out.size();
+  auto f = [&](const Entry& e) {
+    if (Overlaps(shape, xf, e.shape, e.xf)) out.push_back(e.collider);
+  };
+  Visit(shape.Bounds(xf), mask, f);
+  Sorted(out, from);
+}
+
+Collider2D* ColliderIndex::FirstAtPoint(b2Vec2 point, std::uint32_t mask) const {
+  const Entry* best = nullptr;
+  auto f = [&](const Entry& e) {
+    if (best && e.serial >= best->serial) return;
+    if (e.shape.get().TestPoint(e.xf, point)) best = &e;
+  };
+  Visit(b2AABB{point, point}, mask, f);
+  return best ? best->collider : nullptr;
+}
+
+void ColliderIndex::AllAtPoint(b2Vec2 point, std::uint32_t mask, std::vector<Collider2D*>& out) const {
+  std::size_t from = out.size();
+  auto f = [&](const Entry& e) {
+    if (e.shape.get().TestPoint(e.xf, point)) out.push_back(e.collider);
+  };
+  Visit(b2AABB{point, point}, mask, f);
+  Sorted(out, from);
+}
+
+void ColliderIndex::Sorted(std::vector<Collider2D*>& out, std::size_t from) const {
+  std::sort(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
+            [](const Collider2D* a, const Collider2D* b) { return a->creationSerial() < b->creationSerial(); });
+}
+
+}  // namespace host

@@ -1,0 +1,162 @@
+#pragma once
+// The host's own index of every 2D collider, solid or trigger, each with its shape as a
+// standalone Box2D shape. It finds trigger contacts (Box2D's sensors are not used) and answers
+// overlap queries.
+//
+// Split by layer and by kind (solid, trigger): one b2DynamicTree each, so that a masked query
+// walks only its layers and the pair search never meets solid-solid pairs. Proxies carry fat
+// AABBs; a collider is searched for new partners only when it leaves its fat AABB. A pair
+// record lives while the fat AABBs overlap and is tested exactly after every step, so a step
+// costs one pass over the near pairs plus a search for the colliders that moved far.
+//
+// A pair is a candidate when at least one side is a trigger, at least one side moves with a
+// body, the sides do not move with the same body, and their layers meet.
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "host/physics2d/collider_shape.h"
+
+namespace host {
+
+class Collider2D;
+
+struct TriggerEvent {
+  enum class Kind { Begin, End };
+  Collider2D* a = nullptr;
+  Collider2D* b = nullptr;
+  Kind kind = Kind::Begin;
+};
+
+class ColliderIndex {
+ public:
+  // The first cache line holds what the pair pass reads for every pair.
+  struct Entry {
+    b2AABB fat{};                    // the proxy's fat AABB, as in its tree
+    b2Transform xf{b2Vec2_zero, b2Rot(0)};
+    std::uint32_t changedAt = 0;     // pass in which the pose or shape last changed
+    int proxy = -1;
+    int pairHead = -1;
+    int pairCount = 0;
+    Collider2D* collider = nullptr;  // none: a free slot
+    const void* body = nullptr;      // the body it moves with; none: follows its transform
+    ColliderShape shape;
+    std::uint64_t serial = 0;
+    int layer = 0;
+    bool trigger = false;
+    bool moved = false;              // waiting in the move buffer
+    bool leaving = false;            // switched off during a delivery; out once it ends
+    b2AABB Bounds() const { return shape.Bounds(xf); }
+  };
+
+  explicit ColliderIndex(const std::array<std::uint32_t, 32>& collides);
+  ColliderIndex(const ColliderIndex&) = delete;
+  ColliderIndex& operator=(const ColliderIndex&) = delete;
+
+  int Add(Collider2D* collider, const void* body, int layer, bool trigger, std::uint64_t serial,
+          const ColliderShape& shape, const b2Transform& xf);
+  // Takes the entry out; its touching pairs are appended to `ends`.
+  void Remove(int slot, std::vector<TriggerEvent>& ends);
+  void SetPose(int slot, const b2Transform& xf);
+  void SetShape(int slot, const ColliderShape& shape, const b2Transform& xf);
+  const Entry& entry(int slot) const { return entries_[slot]; }
+  // A leaving collider gets no more stays; it is taken out after the delivery.
+  void SetLeaving(int slot, bool leaving) { entries_[slot].leaving = leaving; }
+  int slotCount() const { return static_cast<int>(entries_.size()); }
+
+  // After a step: new pairs for the colliders that moved far, then an exact test of every
+  // pair; begins and ends are appended to `events`.
+  void UpdatePairs(std::vector<TriggerEvent>& events);
+  template <class F>
+  void ForEachTouchingPair(F&& f) const {
+    for (const Pair& p : pairs_) {
+      if (!p.alive || !p.touching) continue;
+      const Entry& a = entries_[p.entry[0]];
+      const Entry& b = entries_[p.entry[1]];
+      if (!a.leaving && !b.leaving) f(*a.collider, *b.collider);
+    }
+  }
+  template <class F>
+  void ForEachTouching(int slot, F&& f) const {
+    for (int i = entries_[slot].pairHead; i >= 0;) {
+      const Pair& p = pairs_[i];
+      int side = Side(p, slot);
+      if (p.touching) f(*entries_[p.entry[1 - side]].collider);
+      i = p.next[side];
+    }
+  }
+  bool IsTouching(int a, int b) const;
+
+  // Overlap queries on the layers in `mask`, triggers included. "First" is the collider made
+  // first; "All" appends in that order.
+  Collider2D* FirstOverlap(const ColliderShape& shape, const b2Transform& xf, std::uint32_t mask) const;
+  void AllOverlaps(const ColliderShape& shape, const b2Transform& xf, std::uint32_t mask,
+                   std::vector<Collider2D*>& out) const;
+  Collider2D* FirstAtPoint(b2Vec2 point, std::uint32_t mask) const;
+  void AllAtPoint(b2Vec2 point, std::uint32_t mask, std::vector<Collider2D*>& out) const;
+
+  static bool Overlaps(const ColliderShape& a, const b2Transform& xa, const ColliderShape& b,
+                       const b2Transform& xb);
+
+ private:
+  struct Pair {
+    int entry[2] = {-1, -1};
+    int next[2] = {-1, -1};
+    int prev[2] = {-1, -1};
+    bool touching = false;
+    bool tested = false;
+    bool alive = false;
+  };
+  enum Kind { kSolid = 0, kTrigger = 1 };
+
+  static int Side(const Pair& p, int slot) { return p.entry[0] == slot ? 0 : 1; }
+  b2DynamicTree& TreeOf(const Entry& e) { return trees_[e.trigger ? kTrigger : kSolid][e.layer]; }
+  const b2DynamicTree& TreeOf(const Entry& e) const { return trees_[e.trigger ? kTrigger : kSolid][e.layer]; }
+  void MarkMoved(int slot);
+  void FindPairs(int slot);
+  void ConsiderPair(int q, int o);
+  bool HasPair(int a, int b) const;
+  void CreatePair(int a, int b);
+  void DestroyPair(int p);
+  void Link(int p, int side);
+  void Unlink(int p, int side);
+  void Sorted(std::vector<Collider2D*>& out, std::size_t from) const;
+
+  // Calls f(entry) for every proxy of the masked layers whose fat AABB meets `box`.
+  template <class F>
+  void Visit(const b2AABB& box, std::uint32_t mask, F& f) const {
+    struct Callback {
+      const ColliderIndex* self;
+      const b2DynamicTree* tree;
+      F* f;
+      bool QueryCallback(int32 proxy) {
+        (*f)(self->entries_[static_cast<int>(reinterpret_cast<std::intptr_t>(tree->GetUserData(proxy)))]);
+        return true;
+      }
+    };
+    for (std::uint32_t layers = mask & occupied_; layers; layers &= layers - 1) {
+      int layer = std::countr_zero(layers);
+      for (int kind : {kSolid, kTrigger}) {
+        if (counts_[kind][layer] == 0) continue;
+        Callback cb{this, &trees_[kind][layer], &f};
+        trees_[kind][layer].Query(&cb, box);
+      }
+    }
+  }
+
+  std::array<std::uint32_t, 32> rows_{};  // bit j of rows_[i]: layers i and j meet
+  std::array<b2DynamicTree, 32> trees_[2];
+  std::array<int, 32> counts_[2]{};
+  std::uint32_t occupied_ = 0;
+  std::vector<Entry> entries_;
+  std::vector<int> freeSlots_;
+  std::vector<int> moveBuffer_;
+  std::vector<Pair> pairs_;
+  int freePair_ = -1;
+  std::uint32_t pass_ = 1;
+};
+
+}  // namespace host

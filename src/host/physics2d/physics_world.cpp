@@ -1,0 +1,511 @@
+#include "host/physics2d/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/core/log.h"
+#include "host/core/scene_object.h"
+#include "host/physics2d/body2d.h"
+#include "host/physics2d/collider2d.h"
+#include "host/physics2d/effector2d.h"
+#include "host/physics2d/pose2d.h"
+
+namespace host {
+namespace {
+
+using Hook = void (Component::*)(Collider2D&);
+
+// Every component of the object, enabled or not; components added by a hook wait.
+void Send(SceneObject& to, Collider2D& other, Hook hook) {
+  const auto& comps = to.components();
+  std::size_t n = comps.size();
+  for (std::size_t i = 0; i < n && i < comps.size(); ++i) {
+    Component* c = comps[i].get();
+    if (c->IsAlive()) (c->*hook)(other);
+  }
+}
+
+bool Near(const b2Transform& a, const b2Transform& b) {
+  constexpr float e = 1e-5f;
+  return std::fabs(a.p.x - b.p.x) < e && std::fabs(a.p.y - b.p.y) < e && std::fabs(a.q.s - b.q.s) < e &&
+         std::fabs(a.q.c - b.q.c) < e;
+}
+
+Collider2D* FixtureCollider(const b2Fixture* f) {
+  // Box2D 2.4 offers the user data only through a non-const accessor.
+  return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+
+}  // namespace
+
+// Box2D's own filter has 16 category bits; the layers are 32.
+class Physics2DWorld::LayerFilter : public b2ContactFilter {
+ public:
+  explicit LayerFilter(const Physics2DWorld& w) : world_(w) {}
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return world_.FixturesMeet(a, b); }
+
+ private:
+  const Physics2DWorld& world_;
+};
+
+Physics2DWorld::Physics2DWorld(Physics2DSettings settings)
+    : settings_(std::move(settings)),
+      filter_(std::make_unique<LayerFilter>(*this)),
+      world_(ToB2(settings_.gravity)),
+      index_(settings_.collides) {
+  world_.SetContactFilter(filter_.get());
+  // Sleeping bodies would miss things moved onto them by code.
+  world_.SetAllowSleeping(false);
+  // Continuous collision is paid for only while some body asks for it (see UpdateContinuous).
+  world_.SetContinuousPhysics(false);
+}
+
+Physics2DWorld::~Physics2DWorld() = default;
+
+bool Physics2DWorld::FixturesMeet(const b2Fixture* a, const b2Fixture* b) const {
+  return settings_.LayersCollide(FixtureCollider(a)->layer_, FixtureCollider(b)->layer_);
+}
+
+// ---------------------------------------------------------------- joining and leaving
+
+void Physics2DWorld::Refresh(Collider2D& c) {
+  bool want = c.IsAlive() && c.isActiveAndEnabled();
+  if (delivering_) {
+    queue_.push_back({Request::Op::Refresh, &c, nullptr});
+    if (c.slot_ >= 0) index_.SetLeaving(c.slot_, !want);
+    return;
+  }
+  if (c.slot_ >= 0) index_.SetLeaving(c.slot_, false);
+  if (want && c.slot_ < 0) AddCollider(c);
+  else if (!want && c.slot_ >= 0) RemoveCollider(c, pendingEnds_);
+}
+
+void Physics2DWorld::Refresh(Body2D& b) {
+  if (delivering_) {
+    queue_.push_back({Request::Op::Refresh, nullptr, &b});
+    return;
+  }
+  bool want = b.IsAlive() && b.isActiveAndEnabled();
+  if (want && !b.body_) AddBody(b);
+  else if (!want && b.body_) RemoveBody(b);
+}
+
+void Physics2DWorld::Rejoin(Collider2D& c) {
+  if (delivering_) {
+    queue_.push_back({Request::Op::Rejoin, &c, nullptr});
+    return;
+  }
+  if (c.slot_ >= 0) RemoveCollider(c, pendingEnds_);
+  Refresh(c);
+}
+
+void Physics2DWorld::Reshape(Collider2D& c) {
+  if (delivering_) {
+    queue_.push_back({Request::Op::Reshape, &c, nullptr});
+    return;
+  }
+  if (c.slot_ < 0) return;
+  ColliderShape shape;
+  b2Transform frame;
+  MakeShape(c, c.attached_, shape, frame);
+  if (c.fixture_) {
+    DestroyFixture(c, false);
+    CreateFixture(c, c.attached_, shape, frame);
+  }
+  c.version_ = c.transform().Version();
+  index_.SetShape(c.slot_, shape, frame);
+}
+
+void Physics2DWorld::AddBody(Body2D& b) {
+  b2Transform pose = PoseOf(b.transform());
+  b2BodyDef def;
+  def.position = pose.p;
+  def.angle = pose.q.GetAngle();
+  def.allowSleep = false;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&b);
+  b.body_ = world_.CreateBody(&def);
+  b.ApplyAll();
+  b.written_ = b.body_->GetTransform();
+  b.version_ = b.transform().Version();
+  b.listIndex_ = static_cast<int>(bodies_.size());
+  bodies_.push_back(&b);
+  if (b.bullet_) UpdateContinuous();
+
+  // Colliders already in the world that now belong to this body move over to it.
+  std::vector<Collider2D*> moving;
+  b.object().VisitTree(false, [&](const SceneObject& o) {
+    for (auto& comp : o.components())
+      if (auto* c = dynamic_cast<Collider2D*>(comp.get()); c && c->slot_ >= 0 && NearestBody(*c) == &b)
+        moving.push_back(c);
+    return true;
+  });
+  for (Collider2D* c : moving) {
+    RemoveCollider(*c, pendingEnds_);
+    AddCollider(*c);
+  }
+}
+
+void Physics2DWorld::RemoveBody(Body2D& b) {
+  std::vector<Collider2D*> colliders = b.colliders_;
+  for (Collider2D* c : colliders) RemoveCollider(*c, pendingEnds_, false);
+  world_.DestroyBody(b.body_);
+  b.body_ = nullptr;
+  Body2D* last = bodies_.back();
+  bodies_[b.listIndex_] = last;
+  last->listIndex_ = b.listIndex_;
+  bodies_.pop_back();
+  b.listIndex_ = -1;
+  if (b.bullet_) UpdateContinuous();
+  // Its colliders fall back to a body further up, or follow their transforms.
+  for (Collider2D* c : colliders)
+    if (c->isActiveAndEnabled()) AddCollider(*c);
+}
+
+Body2D* Physics2DWorld::NearestBody(const Collider2D& c) const {
+  for (const SceneObject* o = &c.object(); o; o = o->parentObject())
+    for (auto& comp : o->components())
+      if (auto* b = dynamic_cast<Body2D*>(comp.get()); b && b->IsAlive() && b->body_) return b;
+  return nullptr;
+}
+
+int Physics2DWorld::LayerFor(const Collider2D& c, bool report) const {
+  int layer = c.object().layer;
+  if (layer >= 0 && layer < 32) return layer;
+  if (report)
+    Log::Error(std::string(c.TypeName()) + " on '" + c.object().name + "': layer " + std::to_string(layer) +
+               " is outside 0..31; " + settings_.LayerName(0) + " is used");
+  return 0;
+}
+
+void Physics2DWorld::MakeShape(Collider2D& c, Body2D* body, ColliderShape& shape, b2Transform& frame) {
+  Vec3 s = c.transform().lossyScale();
+  c.scale_ = s;
+  c.BuildShape(shape, {s.x, s.y});
+  b2Transform own = PoseOf(c.transform());
+  c.relPose_.SetIdentity();
+  frame = own;
+  if (!body) return;
+  frame = body->body_->GetTransform();
+  if (&c.object() == &body->object()) return;
+  c.relPose_ = b2MulT(PoseOf(body->transform()), own);
+  shape.TransformBy(c.relPose_);
+}
+
+void Physics2DWorld::CreateFixture(Collider2D& c, Body2D* body, const ColliderShape& shape, const b2Transform& frame) {
+  b2FixtureDef def;
+  def.shape = &shape.get();
+  def.density = 1;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+  if (body) {
+    c.fixture_ = body->body_->CreateFixture(&def);
+    body->ApplyMass();
+    return;
+  }
+  b2BodyDef bd;
+  bd.type = b2_staticBody;
+  bd.position = frame.p;
+  bd.angle = frame.q.GetAngle();
+  c.ownBody_ = world_.CreateBody(&bd);
+  c.fixture_ = c.ownBody_->CreateFixture(&def);
+}
+
+void Physics2DWorld::DestroyFixture(Collider2D& c, bool updateMass) {
+  if (c.ownBody_) {
+    world_.DestroyBody(c.ownBody_);
+  } else if (c.fixture_ && c.attached_) {
+    c.attached_->body_->DestroyFixture(c.fixture_);
+    if (updateMass) c.attached_->ApplyMass();
+  }
+  c.ownBody_ = nullptr;
+  c.fixture_ = nullptr;
+}
+
+void Physics2DWorld::AddCollider(Collider2D& c) {
+  int layer = LayerFor(c, true);
+  Body2D* body = NearestBody(c);
+  // The body's frame must match its transform before the collider is placed in it.
+  if (body && body->version_ != body->transform().Version()) {
+    b2Transform pose = PoseOf(body->transform());
+    body->body_->SetTransform(pose.p, pose.q.GetAngle());
+    body->written_ = body->body_->GetTransform();
+    body->version_ = body->transform().Version();
+    for (Collider2D* other : body->colliders_) index_.SetPose(other->slot_, body->written_);
+  }
+  c.layer_ = layer;
+  ColliderShape shape;
+  b2Transform frame;
+  MakeShape(c, body, shape, frame);
+  c.attached_ = body;
+  if (!c.isTrigger_) CreateFixture(c, body, shape, frame);
+  if (body) body->colliders_.push_back(&c);
+  c.version_ = c.transform().Version();
+  c.slot_ = index_.Add(&c, body, layer, c.isTrigger_, c.serial_, shape, frame);
+}
+
+void Physics2DWorld::RemoveCollider(Collider2D& c, std::vector<TriggerEvent>& ends, bool updateMass) {
+  index_.Remove(c.slot_, ends);
+  c.slot_ = -1;
+  DestroyFixture(c, updateMass);
+  if (c.attached_) std::erase(c.attached_->colliders_, &c);
+  c.attached_ = nullptr;
+}
+
+void Physics2DWorld::AddEffector(Effector2D& e) {
+  if (std::find(effectors_.begin(), effectors_.end(), &e) == effectors_.end()) effectors_.push_back(&e);
+}
+
+void Physics2DWorld::RemoveEffector(Effector2D& e) { std::erase(effectors_, &e); }
+
+void Physics2DWorld::UpdateContinuous() {
+  // Box2D rescans its contact list at every impact while continuous collision is on, so it
+  // stays off unless a body is marked as a bullet.
+  bool any = std::any_of(bodies_.begin(), bodies_.end(), [](const Body2D* b) { return b->bullet_; });
+  world_.SetContinuousPhysics(any);
+}
+
+// ---------------------------------------------------------------- the step
+
+void Physics2DWorld::BeforePhysicsStep(float dt) {
+  ApplyEffectors(dt);
+  PushBodies(dt);
+  SyncColliders();
+}
+
+void Physics2DWorld::PhysicsStep(float dt) {
+  world_.Step(dt, settings_.velocityIterations, settings_.positionIterations);
+}
+
+void Physics2DWorld::AfterPhysicsStep(float) {
+  WriteBack();
+  events_.clear();
+  index_.UpdatePairs(events_);
+  ++delivering_;
+  Deliver(pendingEnds_);
+  pendingEnds_.clear();
+  Deliver(events_);
+  DeliverStays();
+  --delivering_;
+  ApplyQueue();
+}
+
+void Physics2DWorld::ApplyEffectors(float dt) {
+  for (Effector2D* e : effectors_) {
+    ++effectorStamp_;
+    for (auto& comp : e->object().components()) {
+      auto* trigger = dynamic_cast<Collider2D*>(comp.get());
+      if (!trigger || !trigger->isTrigger_ || !trigger->usedByEffector_ || trigger->slot_ < 0) continue;
+      index_.ForEachTouching(trigger->slot_, [&](Collider2D& other) {
+        Body2D* b = other.attached_;
+        if (other.isTrigger_ || !b || b->bodyType_ != Body2D::Type::Dynamic) return;
+        if (!(e->colliderMask() >> other.layer_ & 1u) || b->effectorStamp_ == effectorStamp_) return;
+        b->effectorStamp_ = effectorStamp_;
+        b->body_->ApplyForceToCenter(ToB2(e->ForceOn(FromB2(b->body_->GetWorldCenter()))), true);
+        if (e->drag() > 0) b->body_->SetLinearVelocity((1.0f / (1.0f + dt * e->drag())) * b->body_->GetLinearVelocity());
+      });
+    }
+  }
+}
+
+void Physics2DWorld::PushBodies(float dt) {
+  for (Body2D* b : bodies_) {
+    b2Body* body = b->body_;
+    std::uint64_t v = b->transform().Version();
+    if (v != b->version_) {
+      b->version_ = v;
+      b2Transform pose = PoseOf(b->transform());
+      if (!SamePose(pose, b->written_)) {
+        body->SetTransform(pose.p, pose.q.GetAngle());
+        body->SetAwake(true);
+        b->written_ = body->GetTransform();
+        for (Collider2D* c : b->colliders_) index_.SetPose(c->slot_, b->written_);
+      }
+    }
+    if (b->hasMoveTarget_) {
+      if (b->bodyType_ == Body2D::Type::Static) {
+        body->SetTransform(b->moveTarget_, body->GetAngle());
+        b->hasMoveTarget_ = false;
+      } else {
+        b->velocityBeforeMove_ = body->GetLinearVelocity();
+        body->SetLinearVelocity((1.0f / dt) * (b->moveTarget_ - body->GetPosition()));
+      }
+    }
+    b->frozenThisStep_ = b->frozen();
+    if (b->frozenThisStep_) {
+      body->SetLinearVelocity(b2Vec2_zero);
+      body->SetAngularVelocity(0);
+      b->frozenPose_ = body->GetTransform();
+    }
+  }
+}
+
+void Physics2DWorld::SyncColliders() {
+  for (int slot = 0; slot < index_.slotCount(); ++slot) {
+    Collider2D* c = index_.entry(slot).collider;
+    if (!c) continue;
+    if (LayerFor(*c, false) != c->layer_) {
+      Rejoin(*c);
+      continue;
+    }
+    std::uint64_t v = c->transform().Version();
+    if (v == c->version_) continue;
+    c->version_ = v;
+    if (!(c->transform().lossyScale() == c->scale_)) {
+      Reshape(*c);
+      continue;
+    }
+    if (!c->attached_) {
+      b2Transform pose = PoseOf(c->transform());
+      if (SamePose(pose, index_.entry(slot).xf)) continue;
+      if (c->ownBody_) c->ownBody_->SetTransform(pose.p, pose.q.GetAngle());
+      index_.SetPose(slot, pose);
+    } else if (&c->object() != &c->attached_->object()) {
+      // A child moved within its body: its shape in the body's frame changes.
+      b2Transform rel = b2MulT(PoseOf(c->attached_->transform()), PoseOf(c->transform()));
+      if (!Near(rel, c->relPose_)) Reshape(*c);
+    }
+  }
+}
+
+void Physics2DWorld::WriteBack() {
+  for (Body2D* b : bodies_) {
+    b2Body* body = b->body_;
+    if (b->frozenThisStep_) {
+      body->SetTransform(b->frozenPose_.p, b->frozenPose_.q.GetAngle());
+      body->SetLinearVelocity(b2Vec2_zero);
+      body->SetAngularVelocity(0);
+    }
+    if (b->hasMoveTarget_) {
+      if (b->bodyType_ == Body2D::Type::Kinematic) body->SetTransform(b->moveTarget_, body->GetAngle());
+      body->SetLinearVelocity(b->velocityBeforeMove_);
+      b->hasMoveTarget_ = false;
+    }
+    const b2Transform& xf = body->GetTransform();
+    if (SamePose(xf, b->written_)) continue;
+    bool turned = xf.q.s != b->written_.q.s || xf.q.c != b->written_.q.c;
+    WritePose(b->transform(), xf.p, body->GetAngle(), turned);
+    b->written_ = xf;
+    b->version_ = b->transform().Version();
+    for (Collider2D* c : b->colliders_) {
+      index_.SetPose(c->slot_, xf);
+      c->version_ = c->transform().Version();
+    }
+  }
+}
+
+// ---------------------------------------------------------------- delivery
+
+void Physics2DWorld::Deliver(const std::vector<TriggerEvent>& events) {
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const TriggerEvent& ev = events[i];
+    Hook hook = ev.kind == TriggerEvent::Kind::Begin ? &Component::OnTriggerBegin : &Component::OnTriggerEnd;
+    Send(ev.a->object(), *ev.b, hook);
+    Send(ev.b->object(), *ev.a, hook);
+  }
+}
+
+void Physics2DWorld::DeliverStays() {
+  // A collider switched off by an earlier handler of this delivery gets its end next step.
+  index_.ForEachTouchingPair([](Collider2D& a, Collider2D& b) {
+    Send(a.object(), b, &Component::OnTriggerStay);
+    Send(b.object(), a, &Component::OnTriggerStay);
+  });
+}
+
+void Physics2DWorld::DeliverNow(std::vector<TriggerEvent>& events) {
+  if (events.empty()) return;
+  ++delivering_;
+  Deliver(events);
+  --delivering_;
+  events.clear();
+  ApplyQueue();
+}
+
+void Physics2DWorld::ApplyQueue() {
+  // Applying a request runs no game code, so the queue cannot grow meanwhile.
+  if (delivering_ || queue_.empty()) return;
+  std::vector<Request> queue;
+  queue.swap(queue_);
+  for (Request& r : queue) {
+    if (Body2D* b = r.body.get()) Refresh(*b);
+    Collider2D* c = r.collider.get();
+    if (!c) continue;
+    switch (r.op) {
+      case Request::Op::Refresh: Refresh(*c); break;
+      case Request::Op::Reshape: Reshape(*c); break;
+      case Request::Op::Rejoin: Rejoin(*c); break;
+    }
+  }
+  queue.clear();
+  if (queue_.empty()) queue_.swap(queue);  // keep the capacity
+}
+
+void Physics2DWorld::TakePendingEnds(const Collider2D& c, std::vector<TriggerEvent>& out) {
+  std::erase_if(pendingEnds_, [&](const TriggerEvent& ev) {
+    if (ev.a != &c && ev.b != &c) return false;
+    out.push_back(ev);
+    return true;
+  });
+}
+
+void Physics2DWorld::FlushEndsOf(Collider2D& c) {
+  ends_.clear();
+  if (c.slot_ >= 0) RemoveCollider(c, ends_);
+  TakePendingEnds(c, ends_);
+  DeliverNow(ends_);
+}
+
+void Physics2DWorld::BeforeDestroy(SceneObject& object) {
+  ends_.clear();
+  for (auto& comp : object.components()) {
+    auto* c = dynamic_cast<Collider2D*>(comp.get());
+    if (!c) continue;
+    if (c->slot_ >= 0) RemoveCollider(*c, ends_);
+    TakePendingEnds(*c, ends_);
+  }
+  DeliverNow(ends_);
+}
+
+// ---------------------------------------------------------------- queries
+
+namespace {
+ColliderShape QueryCircle(float radius) {
+  ColliderShape s;
+  s.SetCircle(b2Vec2_zero, radius);
+  return s;
+}
+ColliderShape QueryBox(Vec2 size) {
+  ColliderShape s;
+  s.SetBox(b2Vec2(0.5f * std::fabs(size.x), 0.5f * std::fabs(size.y)), b2Vec2_zero, 0);
+  s.polygon.m_radius = 0;  // the exact box, without Box2D's contact skin
+  return s;
+}
+b2Transform At(Vec2 p, float angleDegrees = 0) { return b2Transform(ToB2(p), b2Rot(angleDegrees * kDegToRad)); }
+}  // namespace
+
+Collider2D* Physics2DWorld::OverlapCircle(Vec2 center, float radius, std::uint32_t mask) const {
+  return index_.FirstOverlap(QueryCircle(radius), At(center), mask);
+}
+
+void Physics2DWorld::OverlapCircleAll(Vec2 center, float radius, std::uint32_t mask,
+                                      std::vector<Collider2D*>& out) const {
+  index_.AllOverlaps(QueryCircle(radius), At(center), mask, out);
+}
+
+Collider2D* Physics2DWorld::OverlapBox(Vec2 center, Vec2 size, float angle, std::uint32_t mask) const {
+  return index_.FirstOverlap(QueryBox(size), At(center, angle), mask);
+}
+
+void Physics2DWorld::OverlapBoxAll(Vec2 center, Vec2 size, float angle, std::uint32_t mask,
+                                   std::vector<Collider2D*>& out) const {
+  index_.AllOverlaps(QueryBox(size), At(center, angle), mask, out);
+}
+
+Collider2D* Physics2DWorld::OverlapPoint(Vec2 point, std::uint32_t mask) const {
+  return index_.FirstAtPoint(ToB2(point), mask);
+}
+
+void Physics2DWorld::OverlapPointAll(Vec2 point, std::uint32_t mask, std::vector<Collider2D*>& out) const {
+  index_.AllAtPoint(ToB2(point), mask, out);
+}
+
+}  // namespace host

@@ -1,0 +1,109 @@
+#pragma once
+// The 2D physics world: Box2D for the solid bodies, the host's ColliderIndex for trigger
+// contacts and overlap queries. Added by the app (or a test) with
+// host.AddSystem(std::make_unique<Physics2DWorld>(settings)); components find it with
+// host().Get<Physics2DWorld>() and do nothing when there is none.
+//
+// One step:
+//   BeforePhysicsStep  effector forces; transforms moved by code pushed to their bodies and
+//                      body-less colliders; "all frozen" bodies stilled and their pose kept
+//   PhysicsStep        b2World::Step with constant iterations
+//   AfterPhysicsStep   frozen poses restored; poses written back to transforms; trigger pass
+//                      (ends owed by colliders that left, then begins and ends, then a stay
+//                      for every touching pair); requests made during the delivery applied
+// Contacts go to every component of both objects, enabled or not, each side given the other
+// collider. Nothing the delivery walks changes under it: colliders and bodies joining,
+// leaving or changing shape meanwhile wait until it ends.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "host/core/ref.h"
+#include "host/core/system.h"
+#include "host/physics2d/collider_index.h"
+#include "host/physics2d/physics_settings.h"
+
+namespace host {
+
+class Body2D;
+class Collider2D;
+class Component;
+class Effector2D;
+
+class Physics2DWorld : public HostSystem {
+ public:
+  explicit Physics2DWorld(Physics2DSettings settings = {});
+  ~Physics2DWorld() override;
+
+  const Physics2DSettings& settings() const { return settings_; }
+  b2World& box2d() { return world_; }
+  const ColliderIndex& index() const { return index_; }
+
+  void BeforePhysicsStep(float dt) override;
+  void PhysicsStep(float dt) override;
+  void AfterPhysicsStep(float dt) override;
+  // Ends the object's contacts at once, both sides told, and takes its colliders out.
+  void BeforeDestroy(SceneObject& object) override;
+
+  // Overlap queries on the index (see physics_queries.h); as of the last step.
+  Collider2D* OverlapCircle(Vec2 center, float radius, std::uint32_t mask) const;
+  void OverlapCircleAll(Vec2 center, float radius, std::uint32_t mask, std::vector<Collider2D*>& out) const;
+  Collider2D* OverlapBox(Vec2 center, Vec2 size, float angleDegrees, std::uint32_t mask) const;
+  void OverlapBoxAll(Vec2 center, Vec2 size, float angleDegrees, std::uint32_t mask,
+                     std::vector<Collider2D*>& out) const;
+  Collider2D* OverlapPoint(Vec2 point, std::uint32_t mask) const;
+  void OverlapPointAll(Vec2 point, std::uint32_t mask, std::vector<Collider2D*>& out) const;
+
+  // Used by the components.
+  void Refresh(Collider2D& c);  // joins or leaves as its enabled and active state say
+  void Refresh(Body2D& b);
+  void Reshape(Collider2D& c);  // a shape field changed
+  void Rejoin(Collider2D& c);   // its kind changed: leave, then join again
+  void FlushEndsOf(Collider2D& c);
+  void AddEffector(Effector2D& e);
+  void RemoveEffector(Effector2D& e);
+  void UpdateContinuous();
+
+ private:
+  class LayerFilter;
+  struct Request {
+    enum class Op { Refresh, Reshape, Rejoin } op;
+    Ref<Collider2D> collider;
+    Ref<Body2D> body;
+  };
+
+  bool FixturesMeet(const b2Fixture* a, const b2Fixture* b) const;
+  void AddBody(Body2D& b);
+  void RemoveBody(Body2D& b);
+  void AddCollider(Collider2D& c);
+  void RemoveCollider(Collider2D& c, std::vector<TriggerEvent>& ends, bool updateMass = true);
+  void MakeShape(Collider2D& c, Body2D* body, ColliderShape& shape, b2Transform& frame);
+  void CreateFixture(Collider2D& c, Body2D* body, const ColliderShape& shape, const b2Transform& frame);
+  void DestroyFixture(Collider2D& c, bool updateMass);
+  Body2D* NearestBody(const Collider2D& c) const;
+  int LayerFor(const Collider2D& c, bool report) const;
+  void PushBodies(float dt);
+  void SyncColliders();
+  void ApplyEffectors(float dt);
+  void WriteBack();
+  void TakePendingEnds(const Collider2D& c, std::vector<TriggerEvent>& out);
+  void DeliverNow(std::vector<TriggerEvent>& events);
+  void Deliver(const std::vector<TriggerEvent>& events);
+  void DeliverStays();
+  void ApplyQueue();
+
+  Physics2DSettings settings_;
+  std::unique_ptr<LayerFilter> filter_;
+  b2World world_;
+  ColliderIndex index_;
+  std::vector<Body2D*> bodies_;
+  std::vector<Effector2D*> effectors_;
+  std::vector<TriggerEvent> events_, pendingEnds_, ends_;
+  std::vector<Request> queue_;
+  int delivering_ = 0;
+  std::uint32_t effectorStamp_ = 0;
+};
+
+}  // namespace host

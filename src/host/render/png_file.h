@@ -1,0 +1,22 @@
+#pragma once
+// Reading a PNG's pixels (screenshots, checks on art), without the caller seeing SDL.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/core/math.h"
+
+namespace host {
+
+struct RgbaPicture {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;  // rows from the top
+  // The pixel at (x, y) counted from the top-left, colours 0..1.
+  Color At(int x, int y) const;
+};
+
+// nullopt (logged) when the file cannot be read as a picture.
+std::optional<RgbaPicture> ReadPng(const std::string& path);
+
+}  // namespace host

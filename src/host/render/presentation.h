@@ -1,0 +1,66 @@
+#pragma once
+// The display back end the app picks: headless (draws nothing, needs no display), offscreen
+// (draws into a software surface, for screenshots) or a window (resizable, F11 toggles full
+// screen; the picture keeps the aspect of the size it was given, letterboxed, vsync).
+// The game always sees a screen of `width` x `height` pixels.
+//
+// The app's loop:
+//   auto p = InstallPresentation(host, opts);
+//   while (!quit) { if (!p->PumpEvents()) break; host.Frame(dt); p->Present(); }
+//   if (!path.empty()) p->WriteScreenshot(path);
+// The presentation must be destroyed before its host.
+#include <memory>
+#include <string>
+
+namespace host {
+
+class Host;
+class Painter;
+
+struct DisplayOptions {
+  enum class Mode { Headless, Offscreen, Window } mode = Mode::Headless;
+  int width = 1280, height = 720;
+  bool fullscreen = false;
+  std::string screenshotPath;
+
+  static DisplayOptions Headless(int w = 1280, int h = 720) { return Make(Mode::Headless, w, h); }
+  static DisplayOptions Offscreen(int w, int h) { return Make(Mode::Offscreen, w, h); }
+  static DisplayOptions Window(int w, int h, bool fullscreen = false) {
+    DisplayOptions o = Make(Mode::Window, w, h);
+    o.fullscreen = fullscreen;
+    return o;
+  }
+
+ private:
+  static DisplayOptions Make(Mode m, int w, int h) {
+    DisplayOptions o;
+    o.mode = m;
+    o.width = w;
+    o.height = h;
+    return o;
+  }
+};
+
+class Presentation {
+ public:
+  virtual ~Presentation();
+  // Takes the window's events into the input system; false when the window was closed.
+  virtual bool PumpEvents() = 0;
+  virtual void Present() = 0;
+  // Writes the last drawn frame as a PNG; false (logged) when it cannot.
+  virtual bool WriteScreenshot(const std::string& pngPath) = 0;
+  // What the draw systems draw with; none when headless.
+  virtual Painter* painter() { return nullptr; }
+
+ private:
+  friend std::unique_ptr<Presentation> InstallPresentation(Host& host, const DisplayOptions& opts);
+  Host* host_ = nullptr;
+  Painter* attached_ = nullptr;
+};
+
+// Adds the input system, the UI event system and the world and UI draw systems to the host
+// and returns the back end; nullptr (logged) when the back end could not start, and then
+// nothing is added.
+std::unique_ptr<Presentation> InstallPresentation(Host& host, const DisplayOptions& opts);
+
+}  // namespace host

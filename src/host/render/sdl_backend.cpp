@@ -1,0 +1,157 @@
+// Window back end: a resizable SDL window; the picture keeps the aspect of the size it was
+// given (letterboxed), F11 toggles full screen, presents with vsync. The pointer is the
+// mouse's left button or the first finger down.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <optional>
+
+#include "host/core/log.h"
+#include "host/input/input_system.h"
+#include "host/render/backends.h"
+#include "host/render/sdl_painter.h"
+
+namespace host {
+
+namespace {
+
+class WindowPresentation : public Presentation {
+ public:
+  WindowPresentation(SDL_Window* window, SDL_Renderer* renderer, int w, int h, InputSystem& input)
+      : window_(window), renderer_(renderer), width_(w), height_(h), input_(input),
+        painter_(std::make_unique<SdlPainter>(renderer, w, h)) {}
+  ~WindowPresentation() override {
+    painter_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+
+  bool PumpEvents() override;
+  void Present() override {
+    SDL_RenderPresent(renderer_);
+    painter_->EndFrame();
+  }
+  bool WriteScreenshot(const std::string& path) override;
+  Painter* painter() override { return painter_.get(); }
+
+ private:
+  void Pointer(InputEvent::Type type, float x, float yDown) {
+    InputEvent e;
+    e.type = type;
+    e.x = x;
+    e.y = static_cast<float>(height_) - yDown;
+    input_.Push(e);
+  }
+  void KeyEvent(const SDL_KeyboardEvent& k, bool down);
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  int width_, height_;
+  InputSystem& input_;
+  std::unique_ptr<SdlPainter> painter_;
+  std::optional<SDL_FingerID> finger_;
+};
+
+void WindowPresentation::KeyEvent(const SDL_KeyboardEvent& k, bool down) {
+  if (k.repeat) return;
+  std::optional<Key> key;
+  switch (k.keysym.scancode) {
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: key = Key::Escape; break;
+    case SDL_SCANCODE_MENU:
+    case SDL_SCANCODE_APPLICATION: key = Key::Menu; break;
+    case SDL_SCANCODE_SPACE: key = Key::Space; break;
+    case SDL_SCANCODE_F11:
+      if (down) {
+        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      }
+      return;
+    default: return;
+  }
+  InputEvent e;
+  e.type = InputEvent::Type::Key;
+  e.key = *key;
+  e.down = down;
+  input_.Push(e);
+}
+
+bool WindowPresentation::PumpEvents() {
+  SDL_Event ev;
+  bool open = true;
+  // With a logical size set, SDL already gives mouse positions in logical pixels and finger
+  // positions as fractions of the logical picture.
+  while (SDL_PollEvent(&ev)) {
+    switch (ev.type) {
+      case SDL_QUIT: open = false; break;
+      case SDL_KEYDOWN: KeyEvent(ev.key, true); break;
+      case SDL_KEYUP: KeyEvent(ev.key, false); break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+        Pointer(ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::Down : InputEvent::Type::Up,
+                static_cast<float>(ev.button.x), static_cast<float>(ev.button.y) + 1);
+        break;
+      case SDL_MOUSEMOTION:
+        if (ev.motion.which == SDL_TOUCH_MOUSEID || finger_) break;
+        Pointer(InputEvent::Type::Move, static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y) + 1);
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        if (ev.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+        if (ev.type == SDL_FINGERDOWN && !finger_) finger_ = ev.tfinger.fingerId;
+        if (!finger_ || *finger_ != ev.tfinger.fingerId) break;
+        InputEvent::Type t = ev.type == SDL_FINGERDOWN   ? InputEvent::Type::Down
+                             : ev.type == SDL_FINGERUP ? InputEvent::Type::Up
+                                                       : InputEvent::Type::Move;
+        Pointer(t, ev.tfinger.x * static_cast<float>(width_), ev.tfinger.y * static_cast<float>(height_));
+        if (ev.type == SDL_FINGERUP) finger_.reset();
+        break;
+      }
+      default: break;
+    }
+  }
+  return open;
+}
+
+bool WindowPresentation::WriteScreenshot(const std::string& path) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  bool ok = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
+            IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) Log::Error(path + ": screenshot not written: " + SDL_GetError());
+  if (s) SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace
+
+std::unique_ptr<Presentation> MakeWindowPresentation(const DisplayOptions& opts, InputSystem& input) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Error(std::string("No window: ") + SDL_GetError());
+    return nullptr;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (opts.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_Window* window = SDL_CreateWindow("Flockwork", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts.width,
+                                        opts.height, flags);
+  SDL_Renderer* renderer = nullptr;
+  if (window) {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer) {
+    Log::Error(std::string("No window: ") + SDL_GetError());
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
+  }
+  SDL_RenderSetLogicalSize(renderer, opts.width, opts.height);
+  return std::make_unique<WindowPresentation>(window, renderer, opts.width, opts.height, input);
+}
+
+}  // namespace host

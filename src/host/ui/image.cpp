@@ -1,0 +1,125 @@
+#include "host/ui/image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "host/render/mesh.h"
+#include "host/render/painter.h"
+#include "host/render/renderer.h"
+#include "host/render/vector_art.h"
+#include "host/ui/ui_rect.h"
+
+namespace host {
+
+namespace {
+
+constexpr const char* kFillMethods[] = {"none", "horizontal", "vertical", "radial360"};
+constexpr const char* kFillOrigins[] = {"bottom", "right", "top", "left"};
+constexpr const char* kShapes[] = {"rect", "roundRect", "circle", "ring"};
+
+// The part of the rectangle [mn, mx] swept from `startDeg` over `sweepDeg`, as a fan around
+// its first point (the centre).
+std::vector<Vec2> RectSector(Vec2 mn, Vec2 mx, float startDeg, float sweepDeg) {
+  Vec2 c = (mn + mx) * 0.5f, h = (mx - mn) * 0.5f;
+  auto at = [&](float deg) {
+    float a = deg * kDegToRad;
+    Vec2 d{std::cos(a), std::sin(a)};
+    float inf = std::numeric_limits<float>::infinity();
+    float t = std::min(std::fabs(d.x) > 1e-6f ? h.x / std::fabs(d.x) : inf, std::fabs(d.y) > 1e-6f ? h.y / std::fabs(d.y) : inf);
+    return c + d * t;
+  };
+  float dir = sweepDeg < 0 ? -1.0f : 1.0f, span = std::fabs(sweepDeg);
+  std::vector<float> offsets{0};
+  for (Vec2 corner : {Vec2{h.x, h.y}, Vec2{-h.x, h.y}, Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}}) {
+    float deg = std::atan2(corner.y, corner.x) * kRadToDeg;
+    float off = std::fmod((deg - startDeg) * dir + 720.0f, 360.0f);
+    if (off > 0 && off < span) offsets.push_back(off);
+  }
+  std::sort(offsets.begin(), offsets.end());
+  offsets.push_back(span);
+  std::vector<Vec2> pts{c};
+  for (float off : offsets) pts.push_back(at(startDeg + dir * off));
+  return pts;
+}
+
+void AddFan(Mesh& m, const std::vector<Vec2>& pts, Color c, Vec2 mn, Vec2 size) {
+  int first = static_cast<int>(m.vertices.size());
+  for (Vec2 p : pts) m.Add(p, c, {(p.x - mn.x) / size.x, 1 - (p.y - mn.y) / size.y});
+  for (int i = 1; i + 1 < static_cast<int>(pts.size()); ++i) m.Tri(first, first + i, first + i + 1);
+}
+
+}  // namespace
+
+void Image::Describe(FieldVisitor& v) {
+  Graphic::Describe(v);
+  v.Field("sprite", sprite);
+  v.Field("fillAmount", fillAmount);
+  v.Field("fillMethod", fillMethod, kFillMethods);
+  v.Field("fillOrigin", fillOrigin, kFillOrigins);
+  v.Field("fillClockwise", fillClockwise);
+  v.Field("shape", shape, kShapes);
+  v.Field("cornerRadius", cornerRadius);
+  v.Field("ringWidth", ringWidth);
+  v.Method("SetSprite", this, &Image::SetSprite);
+  v.Method("SetFillAmount", this, &Image::SetFillAmount);
+}
+
+void Image::Paint(Painter& painter) {
+  UiRect* r = rect();
+  Color c = drawColor();
+  if (!r || c.a <= 0) return;
+  Vec2 mn = r->rectMin(), size = r->size(), mx = mn + size;
+  if (size.x <= 0 || size.y <= 0) return;
+  float fill = fillMethod == FillMethod::None ? 1 : Clamp01(fillAmount);
+  if (fill <= 0) return;
+
+  Mesh local;
+  PictureId pic = 0;
+  const VectorArt* art = !sprite.empty() && IsVectorArtPath(sprite) ? LoadVectorArt(sprite) : nullptr;
+  if (!sprite.empty() && !art) pic = painter.Picture(sprite);
+  if (art) {
+    Vec2 span = art->max - art->min;
+    for (const PaintVertex& v : art->mesh.vertices) {
+      Vec2 t{span.x > 0 ? (v.position.x - art->min.x) / span.x : 0.5f, span.y > 0 ? (v.position.y - art->min.y) / span.y : 0.5f};
+      local.Add({mn.x + t.x * size.x, mn.y + t.y * size.y}, Multiply(v.color, c));
+    }
+    local.indices = art->mesh.indices;
+  } else {
+    float start = 90.0f * (static_cast<int>(fillOrigin) - 1);  // bottom -90, right 0, top 90, left 180
+    float sweep = 360.0f * fill * (fillClockwise ? -1 : 1);
+    bool radial = fillMethod == FillMethod::Radial360 && fill < 1;
+    Vec2 centre = (mn + mx) * 0.5f, radii = size * 0.5f;
+    if (!pic && shape == Shape::Circle) {
+      AddEllipse(local, centre, radii, c, start, radial ? sweep : 360);
+    } else if (!pic && shape == Shape::Ring) {
+      Vec2 inner{std::max(radii.x - ringWidth, 0.0f), std::max(radii.y - ringWidth, 0.0f)};
+      AddRing(local, centre, radii, inner, c, start, radial ? sweep : 360);
+    } else if (!pic && shape == Shape::RoundRect && fill >= 1) {
+      AddRoundedBox(local, mn, mx, cornerRadius, c);
+    } else if (radial) {
+      AddFan(local, RectSector(mn, mx, start, sweep), c, mn, size);
+    } else {
+      Vec2 a = mn, b = mx;
+      if (fillMethod == FillMethod::Horizontal) {
+        if (fillOrigin == FillOrigin::Right) a.x = mx.x - size.x * fill;
+        else b.x = mn.x + size.x * fill;
+      } else if (fillMethod == FillMethod::Vertical) {
+        if (fillOrigin == FillOrigin::Top) a.y = mx.y - size.y * fill;
+        else b.y = mn.y + size.y * fill;
+      }
+      AddFan(local, {a, {b.x, a.y}, b, {a.x, b.y}}, c, mn, size);
+    }
+  }
+
+  // Local units to screen through the rectangle's corners.
+  auto corners = r->WorldCorners();
+  Vec2 o = corners[0].xy(), ex = corners[3].xy() - o, ey = corners[1].xy() - o;
+  for (PaintVertex& v : local.vertices) {
+    Vec2 t{(v.position.x - mn.x) / size.x, (v.position.y - mn.y) / size.y};
+    v.position = o + ex * t.x + ey * t.y;
+  }
+  if (!local.Empty()) painter.Triangles(local.vertices, local.indices, pic);
+}
+
+}  // namespace host

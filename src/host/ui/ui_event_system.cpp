@@ -1,0 +1,105 @@
+#include "host/ui/ui_event_system.h"
+
+#include "host/core/host.h"
+#include "host/core/scene_object.h"
+#include "host/input/input_system.h"
+#include "host/ui/canvas.h"
+#include "host/ui/graphic.h"
+
+namespace host {
+
+namespace {
+
+using Hook = void (Component::*)(const PointerEvent&);
+
+// Every enabled component of `o` with the handler, as the handlers may change the object.
+void Send(SceneObject* o, unsigned bit, Hook hook, const PointerEvent& e) {
+  if (!o || !o->activeInHierarchy()) return;
+  std::vector<Ref<Component>> targets;
+  for (auto& c : o->components())
+    if (c->HookMask() & bit) targets.emplace_back(c.get());
+  for (auto& r : targets)
+    if (Component* c = r.get(); c && c->isActiveAndEnabled()) (c->*hook)(e);
+}
+
+}  // namespace
+
+void LayoutCanvases(const Host& host) {
+  for (Canvas* c : Canvas::InDrawingOrder(host)) c->Layout();
+}
+
+Graphic* RaycastUi(const Host& host, Vec2 screen) {
+  auto canvases = Canvas::InDrawingOrder(host);
+  std::vector<Graphic*> graphics;
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    graphics.clear();
+    (*it)->CollectGraphics(graphics);
+    for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
+      if ((*g)->raycastTarget && (*g)->Raycast(screen)) return *g;
+  }
+  return nullptr;
+}
+
+SceneObject* FindPointerHandler(SceneObject* start, unsigned bit) {
+  for (SceneObject* o = start; o; o = o->parentObject())
+    for (auto& c : o->components())
+      if ((c->HookMask() & bit) && c->IsAlive() && c->isActiveAndEnabled()) return o;
+  return nullptr;
+}
+
+void UiEventSystem::Input() {
+  LayoutCanvases(host_);
+  auto* input = host_.Get<InputSystem>();
+  if (!input) return;
+  for (const InputEvent& e : input->frameEvents()) Handle(e);
+}
+
+void UiEventSystem::Handle(const InputEvent& in) {
+  if (in.type == InputEvent::Type::Key) return;
+  Vec2 p{in.x, in.y};
+  PointerEvent e;
+  e.position = p;
+  switch (in.type) {
+    case InputEvent::Type::Down: {
+      Graphic* hit = RaycastUi(host_, p);
+      SceneObject* o = hit ? &hit->object() : nullptr;
+      down_ = FindPointerHandler(o, kHookPointerDown);
+      drag_ = FindPointerHandler(o, kHookPointerDrag);
+      up_ = FindPointerHandler(o, kHookPointerUp);
+      click_ = FindPointerHandler(o, kHookPointerClick);
+      pressing_ = true;
+      pressPosition_ = last_ = p;
+      e.pressPosition = p;
+      Send(down_.get(), kHookPointerDown, &Component::OnPointerDown, e);
+      break;
+    }
+    case InputEvent::Type::Move:
+      if (pressing_ && p != last_) {
+        e.delta = p - last_;
+        e.pressPosition = pressPosition_;
+        last_ = p;
+        Send(drag_.get(), kHookPointerDrag, &Component::OnPointerDrag, e);
+      }
+      last_ = p;
+      break;
+    case InputEvent::Type::Up: {
+      if (!pressing_) break;
+      pressing_ = false;
+      e.delta = p - last_;
+      e.pressPosition = pressPosition_;
+      last_ = p;
+      Send(up_.get(), kHookPointerUp, &Component::OnPointerUp, e);
+      if (SceneObject* clicked = click_.get()) {
+        Graphic* hit = RaycastUi(host_, p);
+        if (hit && FindPointerHandler(&hit->object(), kHookPointerClick) == clicked)
+          Send(clicked, kHookPointerClick, &Component::OnPointerClick, e);
+      }
+      down_ = drag_ = up_ = click_ = nullptr;
+      break;
+    }
+    case InputEvent::Type::Key:
+      break;
+  }
+}
+
+}  // namespace host

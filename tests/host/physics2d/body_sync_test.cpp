@@ -1,0 +1,153 @@
+#include <cmath>
+
+#include "host/physics2d/physics_queries.h"
+#include "physics2d_fixture.h"
+
+namespace host::test {
+namespace {
+
+using BodySync = Physics2DTest;
+
+TEST_F(BodySync, PoseIsWrittenBackToTheTransform) {
+  SceneObject* o = Make("Puck", {0, 0});
+  o->transform().SetPosition({0, 0, 3});
+  Body2D* b = Body(o);
+  b->SetMass(4);
+  Circle(o, 0.5f);
+  b->AddImpulse({8, 4});  // 2, 1 units per second at mass 4
+  b->SetAngularVelocity(90);
+  Step(50);
+  Vec3 p = o->transform().position();
+  EXPECT_NEAR(p.x, 2, 1e-3);
+  EXPECT_NEAR(p.y, 1, 1e-3);
+  EXPECT_EQ(p.z, 3);  // z stays
+  EXPECT_NEAR(o->transform().eulerAngles().z, 90 - 90 * 0.05f * 0.5f, 1.5f);  // angular drag 0.05
+  EXPECT_NEAR(b->velocity().x, 2, 1e-4);
+}
+
+TEST_F(BodySync, CodeMovingATransformMovesItsBodyAndColliders) {
+  // A kinematic carrier with a trigger on a child: the child's collider moves with the body.
+  SceneObject* cart = Make("Cart", {0, 0});
+  Body2D* cartBody = Body(cart, Body2D::Type::Kinematic);
+  SceneObject* bed = Make("Bed", {1, 0}, 0, cart);
+  CircleCollider2D* bedTrigger = Circle(bed, 0.25f, true);
+  EXPECT_EQ(bedTrigger->attachedBody(), cartBody);
+  cartBody->SetVelocity({1, 0});
+  Step(50);
+  EXPECT_NEAR(cart->transform().position().x, 1, 1e-4);
+  EXPECT_NEAR(bedTrigger->bounds().center().x, 2, 1e-4);
+
+  // Teleported by code: the body follows at the next step, and keeps its velocity.
+  cart->transform().SetPosition({-5, 2, 0});
+  Step();
+  EXPECT_NEAR(cartBody->position().x, -5 + 0.02f, 1e-4);
+  EXPECT_NEAR(cartBody->position().y, 2, 1e-4);
+  EXPECT_EQ(Physics2D::OverlapPoint({-4 + 0.02f, 2}), bedTrigger);
+
+  // A wall without a body follows its transform too: moved onto a resting puck, it pushes it.
+  SceneObject* wall = Make("Wall", {10, 0});
+  Box(wall, {1, 4});
+  SceneObject* puck = Make("Puck", {0, -10});
+  Body(puck);
+  Circle(puck, 0.5f);
+  Step(5);
+  wall->transform().SetPosition({0.6f, -10, 0});
+  Step(10);
+  EXPECT_LT(puck->transform().position().x, -0.39f);  // pushed clear of the wall face at 0.1
+  EXPECT_EQ(Physics2D::OverlapPoint({0.9f, -10}), wall->GetComponent<Collider2D>());
+}
+
+TEST_F(BodySync, ABodyMovedOntoARestingBodyStillCollides) {
+  // Both rest long enough that Box2D would have put them to sleep.
+  SceneObject* a = Make("A", {0, 0});
+  Body(a);
+  Circle(a, 0.5f);
+  SceneObject* b = Make("B", {5, 0});
+  Body(b);
+  Circle(b, 0.5f);
+  Step(60);
+  b->transform().SetPosition({0.6f, 0, 0});
+  Step(10);
+  float gap = b->transform().position().x - a->transform().position().x;
+  EXPECT_GT(gap, 0.95f);
+  EXPECT_LT(a->transform().position().x, -0.1f);
+}
+
+// Drives a heavy body into whatever is in front of it every step.
+class Ram : public Component {
+  HOST_COMPONENT(Ram)
+ public:
+  void OnPhysicsStep() override { object().GetComponent<Body2D>()->SetVelocity({10, 0}); }
+};
+
+TEST_F(BodySync, AFrozenGateLeafStaysPutUnderAHeavyPushYetMeetsItsLatch) {
+  SceneObject* latch = Make("Latch", {0, 0.9f});
+  Box(latch, {0.4f, 0.4f}, true);
+  Listen(latch);
+  SceneObject* leaf = Make("Leaf", {0, 0});
+  Body2D* leafBody = Body(leaf);
+  leafBody->SetConstraints(Body2D::Constraints::Frozen);
+  Box(leaf, {0.2f, 2});
+  SceneObject* ram = Make("Ram", {-3, 0.5f});
+  Body(ram)->SetMass(1000);
+  Circle(ram, 0.5f);
+  ram->AddComponent<Ram>();
+  Step(50);
+  EXPECT_NEAR(leaf->transform().position().x, 0, 1e-5);
+  EXPECT_NEAR(leaf->transform().position().y, 0, 1e-5);
+  EXPECT_NEAR(leafBody->rotation(), 0, 1e-4);
+  EXPECT_LT(ram->transform().position().x, -0.55f);  // held back, not passed through
+  EXPECT_EQ(journal.Count("Latch begin Leaf"), 1);
+  EXPECT_EQ(journal.Count("Latch stay Leaf"), 50);
+  EXPECT_EQ(journal.Count("Latch end Leaf"), 0);
+
+  // Freed, the leaf gives way.
+  leafBody->SetConstraints(Body2D::Constraints::None);
+  Step(20);
+  EXPECT_GT(leaf->transform().position().x, 0.05f);
+}
+
+TEST_F(BodySync, LayerMatrixLetsSolidsPassThrough) {
+  Physics2DSettings s;
+  s.SetLayersCollide(8, 9, false);
+  Init(s);
+  SceneObject* left = Make("Left", {-1, 0}, 8);
+  Body(left)->SetVelocity({0, 0});
+  Circle(left, 0.4f);
+  for (int layer : {9, 10}) {
+    SceneObject* o = Make("Right", {1, 0}, layer);
+    Body(o);
+    Circle(o, 0.4f);
+    left->transform().SetPosition({-1, 0, 0});
+    left->GetComponent<Body2D>()->SetVelocity({5, 0});
+    Step(40);
+    SCOPED_TRACE(layer);
+    bool passed = left->transform().position().x > o->transform().position().x;
+    EXPECT_EQ(passed, layer == 9);
+    scene().Destroy(*o);
+    Step();
+  }
+}
+
+TEST_F(BodySync, ADisabledBodyLeavesItsCollidersFollowingTheTransform) {
+  SceneObject* o = Make("Crate", {0, 0});
+  Body2D* b = Body(o);
+  Collider2D* c = Box(o, {1, 1});
+  b->SetVelocity({1, 0});
+  b->SetEnabled(false);
+  EXPECT_FALSE(b->simulated());
+  EXPECT_EQ(c->attachedBody(), nullptr);
+  Step(10);
+  EXPECT_EQ(o->transform().position().x, 0);
+  o->transform().SetPosition({3, 0, 0});
+  Step();
+  EXPECT_EQ(Physics2D::OverlapPoint({3, 0}), c);
+  b->SetEnabled(true);
+  EXPECT_EQ(c->attachedBody(), b);
+  b->SetVelocity({1, 0});
+  Step(50);
+  EXPECT_NEAR(o->transform().position().x, 4, 1e-3);
+}
+
+}  // namespace
+}  // namespace host::test

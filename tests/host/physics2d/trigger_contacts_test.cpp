@@ -1,0 +1,184 @@
+#include "host/physics2d/physics_queries.h"
+#include "physics2d_fixture.h"
+
+namespace host::test {
+namespace {
+
+class TriggerContacts : public Physics2DTest {
+ public:
+  // A body-less trigger zone at the origin and a sheep (dynamic body, solid circle) far off.
+  void SetUp() override {
+    zone = Make("Zone", {0, 0});
+    zoneTrigger = Circle(zone, 1, true);
+    Listen(zone);
+    sheep = Make("Sheep", {5, 0});
+    Body(sheep);
+    sheepCollider = Circle(sheep, 0.5f);
+    Listen(sheep);
+    Step();
+  }
+  void MoveSheep(Vec2 to) { sheep->transform().SetPosition({to.x, to.y, 0}); }
+  int Both(const char* what) {
+    return journal.Count(std::string("Zone ") + what + " Sheep") + journal.Count(std::string("Sheep ") + what + " Zone");
+  }
+
+  SceneObject* zone = nullptr;
+  SceneObject* sheep = nullptr;
+  CircleCollider2D* zoneTrigger = nullptr;
+  CircleCollider2D* sheepCollider = nullptr;
+};
+
+TEST_F(TriggerContacts, BothSidesHearBeginThenStayEveryStepThenEnd) {
+  // A disabled component still hears its object's contacts.
+  ContactLog* sleeper = Listen(zone);
+  sleeper->SetEnabled(false);
+  EXPECT_TRUE(journal.lines.empty());
+
+  MoveSheep({0.8f, 0});
+  Step();
+  ASSERT_EQ(journal.lines.size(), 6u);  // two listeners on the zone, one on the sheep
+  EXPECT_EQ(journal.Count("Zone begin Sheep"), 2);
+  EXPECT_EQ(journal.Count("Sheep begin Zone"), 1);
+  for (int i = 0; i < 3; ++i) EXPECT_NE(journal.lines[i].find(" begin "), std::string::npos);  // begins first
+  for (int i = 3; i < 6; ++i) EXPECT_NE(journal.lines[i].find(" stay "), std::string::npos);
+  EXPECT_EQ(sleeper->lastOther, sheepCollider);
+  EXPECT_EQ(sheep->GetComponent<ContactLog>()->lastOther, zoneTrigger);
+  EXPECT_TRUE(zoneTrigger->IsTouching(*sheepCollider));
+
+  Step(4);
+  EXPECT_EQ(journal.Count("Sheep stay Zone"), 5);
+  EXPECT_EQ(Both("begin"), 3);
+
+  MoveSheep({3, 0});
+  Step();
+  EXPECT_EQ(journal.Count("Zone end Sheep"), 2);
+  EXPECT_EQ(journal.Count("Sheep end Zone"), 1);
+  EXPECT_FALSE(zoneTrigger->IsTouching(*sheepCollider));
+  Step(3);
+  EXPECT_EQ(journal.Count("Sheep stay Zone"), 5);
+}
+
+TEST_F(TriggerContacts, DisableDeactivateAndDestroyEndThePair) {
+  struct Case {
+    const char* name;
+    void (*end)(TriggerContacts&);
+    bool comesBack;
+  };
+  const Case cases[] = {
+      {"disable collider", [](TriggerContacts& t) { t.sheepCollider->SetEnabled(false); }, true},
+      {"disable trigger", [](TriggerContacts& t) { t.zoneTrigger->SetEnabled(false); }, true},
+      {"deactivate object", [](TriggerContacts& t) { t.sheep->SetActive(false); }, true},
+      {"destroy object", [](TriggerContacts& t) { t.scene().Destroy(*t.sheep); }, false},
+      {"destroy collider", [](TriggerContacts& t) { t.scene().Destroy(*t.sheepCollider); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Init({});
+    journal.lines.clear();
+    SetUp();
+    MoveSheep({0.5f, 0});
+    Step(2);
+    ASSERT_EQ(Both("begin"), 2);
+    c.end(*this);
+    Step();  // the end arrives in this frame: at its step, or at its end for a destroy
+    EXPECT_EQ(Both("end"), 2);
+    int stays = Both("stay");
+    Step(3);
+    EXPECT_EQ(Both("stay"), stays);
+    EXPECT_EQ(Both("end"), 2);
+    if (!c.comesBack) continue;
+    // Switched on again while still overlapping: the contact begins anew.
+    sheepCollider->SetEnabled(true);
+    zoneTrigger->SetEnabled(true);
+    sheep->SetActive(true);
+    Step();
+    EXPECT_EQ(Both("begin"), 4);
+  }
+}
+
+TEST_F(TriggerContacts, TriggerPairsNeedABodyOnOneSide) {
+  // The sheep's large neighbour trigger meets the zone (trigger to trigger) ...
+  MoveSheep({3, 0});
+  SceneObject* reach = Make("Reach", {0, 0}, 0, sheep);
+  reach->transform().SetLocalPosition({0, 0, 0});
+  Circle(reach, 2.5f, true);
+  Listen(reach);
+  // ... and a second body-less trigger overlapping the zone meets the reach but not the zone.
+  SceneObject* post = Make("Post", {1.2f, 0});
+  Circle(post, 1, true);
+  Listen(post);
+  Step();
+  EXPECT_EQ(journal.Count("Reach begin Zone"), 1);
+  EXPECT_EQ(journal.Count("Zone begin Reach"), 1);
+  EXPECT_EQ(journal.Count("Reach begin Post"), 1);
+  EXPECT_EQ(journal.Count("Post begin Zone"), 0);
+  EXPECT_EQ(journal.Count("Zone begin Post"), 0);
+  // The reach and the sheep's own collider move with one body: no contact between them.
+  EXPECT_EQ(journal.Count("Reach begin Sheep"), 0);
+  EXPECT_EQ(journal.Count("Sheep begin Reach"), 0);
+}
+
+TEST_F(TriggerContacts, LayerMatrixRulesPairsOut) {
+  Physics2DSettings s;
+  s.SetLayersCollide(8, 9, false);
+  Init(s);
+  SceneObject* area = Make("Area", {0, 0}, 8);
+  Circle(area, 1, true);
+  Listen(area);
+  for (int layer : {9, 10}) {
+    SceneObject* o = Make("OnLayer" + std::to_string(layer), {0.2f, layer == 9 ? 0.5f : -0.5f}, layer);
+    Body(o);
+    Circle(o, 0.3f);
+  }
+  Step();
+  EXPECT_EQ(journal.Count("Area begin OnLayer9"), 0);
+  EXPECT_EQ(journal.Count("Area begin OnLayer10"), 1);
+}
+
+// Eats whatever touches it: destroys the other object and drops a crumb in its place.
+class Eater : public Component {
+  HOST_COMPONENT(Eater)
+ public:
+  void OnTriggerBegin(Collider2D& other) override {
+    host().scene().Destroy(other.object());
+    SceneObject* crumb = host().scene().CreateObject("Crumb");
+    crumb->transform().SetPosition(other.transform().position());
+    auto* c = crumb->AddComponent<CircleCollider2D>();
+    c->SetTrigger(true);
+    object().GetComponent<Collider2D>()->SetEnabled(false);
+  }
+};
+
+class DisableLog : public Component {
+  HOST_COMPONENT(DisableLog)
+ public:
+  explicit DisableLog(Journal& j) : journal_(j) {}
+  void OnDisable() override { journal_.lines.push_back(object().name + " disabled"); }
+
+ private:
+  Journal& journal_;
+};
+
+TEST_F(TriggerContacts, DestroyFromAHandlerEndsThePairCleanly) {
+  zone->AddComponent<Eater>();
+  sheep->AddComponent<DisableLog>(journal);
+  MoveSheep({0.5f, 0});
+  Step();
+  // The sheep goes at the end of the frame: first its contact ends, both sides told, then
+  // its components are disabled.
+  EXPECT_EQ(journal.Count("Zone begin Sheep"), 1);
+  EXPECT_EQ(journal.Count("Zone end Sheep"), 1);
+  EXPECT_EQ(journal.Count("Sheep end Zone"), 1);
+  auto at = [&](const std::string& line) { return std::find(journal.lines.begin(), journal.lines.end(), line); };
+  EXPECT_LT(at("Sheep end Zone"), at("Sheep disabled"));
+  EXPECT_EQ(scene().Find("Sheep"), nullptr);
+  Step(3);
+  EXPECT_EQ(journal.Count("Zone end Sheep"), 1);
+  // What the handler made and switched off took effect after the delivery.
+  Collider2D* found = Physics2D::OverlapPoint({0.5f, 0});
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->object().name, "Crumb");
+}
+
+}  // namespace
+}  // namespace host::test
