@@ -1,0 +1,20 @@
+#include "game/data/chapter.h"
+#include "game/data/dog_skin.h"
+#include "game/data/game_progress_data.h"
+#include "game/data/level.h"
+#include "game/data/player_info.h"
+#include "game/register.h"
+#include "host/content/asset_registry.h"
+
+namespace game {
+
+void RegisterDataTypes() {
+  auto& registry = host::AssetRegistry::Instance();
+  registry.Add<Level>();
+  registry.Add<Chapter>();
+  registry.Add<DogSkin>();
+  registry.Add<PlayerInfo>();
+  registry.Add<GameProgressData>();
+}
+
+}  // namespace game

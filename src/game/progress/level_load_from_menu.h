@@ -1,0 +1,31 @@
+#pragma once
+// Scene changes for the buttons of a level's win and pause screens.
+#include <string>
+
+#include "host/core/component.h"
+
+namespace game {
+
+class LevelLoadFromMenu : public host::Component {
+  HOST_COMPONENT(LevelLoadFromMenu)
+ public:
+  void Describe(host::FieldVisitor& v) override {
+    v.Method("LoadLevel", this, &LevelLoadFromMenu::LoadLevel);
+    v.Method("LoadNextLevel", this, &LevelLoadFromMenu::LoadNextLevelNow);
+    v.Method("LoadNextLevel", this, &LevelLoadFromMenu::LoadNextLevelIn);
+    v.Method("RepeatLevel", this, &LevelLoadFromMenu::RepeatLevel);
+    v.Method("ReturnToMainMenu", this, &LevelLoadFromMenu::ReturnToMainMenu);
+  }
+  void LoadLevel(const std::string& Name);
+  void LoadNextLevel();
+  void LoadNextLevel(float seconds) { StartRoutine(LoadNextLevelAfter(seconds)); }
+  void RepeatLevel();
+  void ReturnToMainMenu();
+
+ private:
+  void LoadNextLevelNow() { LoadNextLevel(); }
+  void LoadNextLevelIn(float seconds) { LoadNextLevel(seconds); }
+  host::Routine LoadNextLevelAfter(float seconds);
+};
+
+}  // namespace game

@@ -1,0 +1,83 @@
+#include "game/progress/load_game.h"
+
+#include <algorithm>
+
+#include "game/progress/save_pass_phrase.h"
+#include "game/progress/save_record.h"
+#include "host/core/host.h"
+#include "host/core/log.h"
+#include "host/core/scene.h"
+#include "host/core/scene_object.h"
+#include "host/services/save_file_store.h"
+
+namespace game {
+namespace {
+
+template <class Record, class Value>
+void CopyIfRead(const SavedProgress& saved, const Record& from, Record& to, const char* field,
+                Value Record::*member) {
+  if (saved.Has(&from, field)) to.*member = from.*member;
+}
+
+// Matched by position only: entries beyond either list, and missing entries, are left alone.
+template <class Record, class Copy>
+void CopyByPosition(const std::vector<host::Ref<Record>>& saved, std::vector<host::Ref<Record>>& live,
+                    Copy copy) {
+  std::size_t n = std::min(saved.size(), live.size());
+  for (std::size_t i = 0; i < n; ++i)
+    if (saved[i] && live[i]) copy(*saved[i], *live[i]);
+}
+
+void CopyRestoredValues(const SavedProgress& s, GameProgressData& live) {
+  const GameProgressData& saved = *s.record;
+  CopyIfRead(s, saved, live, "currentLevel", &GameProgressData::currentLevel);
+  CopyIfRead(s, saved, live, "CurrentSkin", &GameProgressData::CurrentSkin);
+  CopyByPosition(saved.DogSkins, live.DogSkins, [&](const DogSkin& from, DogSkin& to) {
+    CopyIfRead(s, from, to, "available", &DogSkin::available);
+  });
+  CopyIfRead(s, saved, live, "BonesCollected", &GameProgressData::BonesCollected);
+  CopyByPosition(saved.AllLevels, live.AllLevels, [&](const Level& from, Level& to) {
+    CopyIfRead(s, from, to, "Available", &Level::Available);
+    CopyIfRead(s, from, to, "result", &Level::result);
+  });
+}
+
+}  // namespace
+
+void LoadGame::OnStart() {
+  host().scene().KeepAcrossLoads(object());
+  LoadProgress();
+}
+
+void LoadGame::LoadProgress() {
+  GameProgressData* live = gameProgress.get();
+  if (!live) {
+    host::Log::Error("LoadGame on '" + object().name + "': gameProgress is not set; no progress loaded");
+    return;
+  }
+  auto* store = host().Get<host::SaveFileStore>();
+  if (!store) {
+    host::Log::Error("LoadGame: no save-file store; the authored progress stands");
+  } else if (auto file = store->Load(gameProgressIdentifierKey)) {
+    // A damaged file was moved aside and logged by the store: the live record is the fallback.
+    CopyRestoredValues(ReadSaveRecord(*file, gameProgressIdentifierKey), *live);
+  }
+  GameProgressData::instance = live;
+}
+
+void LoadGame::SaveGameProgress() {
+  GameProgressData* record = GameProgressData::instance.get();
+  if (!record) {
+    host::Log::Error("LoadGame: no progress record in use; nothing saved");
+    return;
+  }
+  host::Host* h = host::Host::Current();
+  auto* store = h ? h->Get<host::SaveFileStore>() : nullptr;
+  if (!store) {
+    host::Log::Error("LoadGame: no save-file store; progress not saved");
+    return;
+  }
+  store->Save(gameProgressIdentifierKey, WriteSaveRecord(*record), SavePassPhrase());
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+// Loads the saved progress onto the live progress record when the game starts, keeps its
+// object (and so every level and skin record) alive for the whole run, and offers the one
+// save operation that every change to progress goes through.
+#include <string>
+
+#include "game/data/game_progress_data.h"
+#include "host/core/component.h"
+
+namespace game {
+
+class LoadGame : public host::Component {
+  HOST_COMPONENT(LoadGame)
+
+  static inline const std::string gameProgressIdentifierKey = "gameProgress";
+
+  host::Ref<GameProgressData> gameProgress;
+
+  void Describe(host::FieldVisitor& v) override { v.Field("gameProgress", gameProgress); }
+
+  void OnStart() override;
+
+  // Copies the saved currentLevel, CurrentSkin, BonesCollected and, by position, each level's
+  // Available and result and each skin's available onto gameProgress, then makes
+  // gameProgress the record in use. Without a readable file the authored values stand.
+  void LoadProgress();
+
+  // Saves GameProgressData::instance under gameProgressIdentifierKey.
+  static void SaveGameProgress();
+};
+
+}  // namespace game

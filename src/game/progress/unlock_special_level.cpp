@@ -1,0 +1,20 @@
+#include "game/progress/unlock_special_level.h"
+
+#include "game/level/game_manager.h"
+#include "host/core/host.h"
+#include "host/core/log.h"
+#include "host/core/scene.h"
+
+namespace game {
+
+void UnlockSpecialLevel::OnStart() {
+  GameManager* gm = host().scene().FindFirst<GameManager>();
+  Level* level = gm ? gm->LevelData.get() : nullptr;
+  if (!level) {
+    host::Log::Error("UnlockSpecialLevel on '" + object().name + "': no level manager with LevelData in the scene");
+    return;
+  }
+  level->result = 0;
+}
+
+}  // namespace game

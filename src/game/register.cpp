@@ -1,0 +1,21 @@
+#include "game/register.h"
+
+#include "host/content/host_types.h"
+
+namespace game {
+
+void RegisterGameTypes() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  host::RegisterHostTypes();
+  RegisterDataTypes();
+  RegisterProgressTypes();
+  RegisterStoryTypes();
+  RegisterLevelTypes();
+  RegisterActorTypes();
+  RegisterMissionTypes();
+  RegisterCameraTypes();
+}
+
+}  // namespace game

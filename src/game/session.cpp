@@ -1,0 +1,59 @@
+#include "game/session.h"
+
+#include <cmath>
+
+#include "game/register.h"
+#include "host/core/log.h"
+#include "host/core/random.h"
+#include "host/services/data_folders.h"
+
+namespace game {
+
+GameSession::GameSession(const SessionOptions& options) {
+  RegisterGameTypes();
+  host::DataFolders folders = host::DataFolders::FromEnvironment();
+  if (!options.dataDir.empty()) folders.data = options.dataDir;
+  if (!options.configDir.empty()) folders.config = options.configDir;
+  if (options.seed) host::Random::Seed(*options.seed);
+  else host::Random::SeedFromClock();
+
+  content_ = std::make_unique<host::ContentLibrary>(options.content);
+  saves_ = std::make_unique<host::SaveFileStore>(folders.data);
+  settings_ = std::make_unique<host::SettingsStore>(folders.config);
+  // A first joystick size at installation, so the ring has a size before the player has
+  // visited the settings; the settings slider and the erase write it later.
+  if (!settings_->HasKey("joystick_size")) settings_->SetFloat("joystick_size", 0.5f);
+  host_ = std::make_unique<host::Host>();
+  host_->SetSceneSource(content_.get());
+  host_->Provide<host::ContentLibrary>(content_.get());
+  host_->Provide<host::SaveFileStore>(saves_.get());
+  host_->Provide<host::SettingsStore>(settings_.get());
+  host_->clock().fixedDeltaTime = content_->project().physicsStep;
+}
+
+GameSession::~GameSession() { host_.reset(); }
+
+bool GameSession::Start(const std::string& scene) {
+  std::string first = content_->SceneName(0);
+  if (!host_->LoadSceneNow(first)) return false;
+  if (scene.empty() || scene == first) return true;
+  // Another scene is entered the way the game enters it: the first scene's loader has
+  // started (and survives), then the scene is loaded at the end of that first frame.
+  if (content_->SceneIndex(scene) < 0) {
+    host::Log::Error("No scene named '" + scene + "'");
+    return false;
+  }
+  host_->LoadScene(scene);
+  host_->Frame(0);
+  return host_->activeSceneName() == scene;
+}
+
+void GameSession::RunFrames(int frames, float dt) {
+  for (int i = 0; i < frames && !host_->quitRequested(); ++i) host_->Frame(dt);
+}
+
+void GameSession::RunSeconds(double seconds, float dt) {
+  RunFrames(static_cast<int>(std::ceil(seconds / dt - 1e-6)), dt);
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+// Everything a running game needs, wired the same way for the app and for scenario tests:
+// the content folder, the player's files, the host with its systems, the registered types.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "host/content/content_library.h"
+#include "host/core/host.h"
+#include "host/services/save_file_store.h"
+#include "host/services/settings_store.h"
+
+namespace game {
+
+struct SessionOptions {
+  std::filesystem::path content;
+  std::filesystem::path dataDir;    // empty: the XDG data folder
+  std::filesystem::path configDir;  // empty: the XDG config folder
+  std::optional<std::uint64_t> seed;
+};
+
+class GameSession {
+ public:
+  explicit GameSession(const SessionOptions& options);
+  ~GameSession();
+
+  host::Host& host() { return *host_; }
+  host::ContentLibrary& content() { return *content_; }
+  host::SaveFileStore& saves() { return *saves_; }
+  host::SettingsStore& settings() { return *settings_; }
+
+  // Loads the scene with build index 0 (the progress loader and the intro) and, when a
+  // scene is named, goes on to it after the first frame.
+  bool Start(const std::string& scene = {});
+  // Runs whole frames of fixed length, as the headless mode does.
+  void RunFrames(int frames, float dt = 1.0f / 60.0f);
+  void RunSeconds(double seconds, float dt = 1.0f / 60.0f);
+
+ private:
+  std::unique_ptr<host::ContentLibrary> content_;
+  std::unique_ptr<host::SaveFileStore> saves_;
+  std::unique_ptr<host::SettingsStore> settings_;
+  std::unique_ptr<host::Host> host_;
+};
+
+}  // namespace game

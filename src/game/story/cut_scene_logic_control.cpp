@@ -1,0 +1,47 @@
+#include "game/story/cut_scene_logic_control.h"
+
+#include "game/progress/load_game.h"
+#include "host/core/host.h"
+#include "host/core/log.h"
+#include "host/input/input.h"
+
+namespace game {
+
+namespace {
+bool BackOrMenuHeld() { return host::Input::KeyHeld(host::Key::Escape) || host::Input::KeyHeld(host::Key::Menu); }
+}  // namespace
+
+Level* CutSceneLogicControl::NextLevelOrLog(const char* doing) const {
+  const std::string who = "CutSceneLogicControl on '" + object().name + "': ";
+  if (!thisLevel) {
+    host::Log::Error(who + "thisLevel is not set; " + doing + " skipped");
+    return nullptr;
+  }
+  if (!thisLevel->NextLevel)
+    host::Log::Error(who + "thisLevel.NextLevel is not set (" + thisLevel->path() + "); " + doing + " skipped");
+  return thisLevel->NextLevel.get();
+}
+
+void CutSceneLogicControl::OnStart() {
+  Level* next = NextLevelOrLog("unlocking the next level");
+  if (!thisLevel) return;
+  thisLevel->Available = true;
+  if (next) next->Available = true;
+  LoadGame::SaveGameProgress();
+}
+
+void CutSceneLogicControl::OnFrame() {
+  if (!BackOrMenuHeld()) return;
+  if (PauseScreen) {
+    PauseScreen->SetActive(true);
+  } else if (!pauseScreenMissingLogged_) {
+    pauseScreenMissingLogged_ = true;
+    host::Log::Error("CutSceneLogicControl on '" + object().name + "': PauseScreen is not set");
+  }
+}
+
+void CutSceneLogicControl::LoadNextLevel() {
+  if (Level* next = NextLevelOrLog("loading the next level")) host().LoadScene(next->currentSceneName);
+}
+
+}  // namespace game

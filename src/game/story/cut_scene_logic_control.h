@@ -1,0 +1,34 @@
+#pragma once
+// A cutscene scene's controller: reaching the cutscene unlocks it and the level after it and
+// saves at once, so quitting mid-cutscene keeps the next level; Escape (back) or Menu held
+// shows the pause screen, which its own controls close.
+#include "game/data/level.h"
+#include "host/core/component.h"
+#include "host/core/scene_object.h"
+
+namespace game {
+
+class CutSceneLogicControl : public host::Component {
+  HOST_COMPONENT(CutSceneLogicControl)
+
+  host::Ref<Level> thisLevel;  // its NextLevel must be set
+  host::Ref<host::SceneObject> PauseScreen;
+
+  void Describe(host::FieldVisitor& v) override {
+    v.Field("thisLevel", thisLevel);
+    v.Field("PauseScreen", PauseScreen);
+    v.Method("LoadNextLevel", this, &CutSceneLogicControl::LoadNextLevel);
+  }
+
+  void OnStart() override;
+  void OnFrame() override;
+
+  // Wired by designers to the continue control or the end of the cutscene's animation.
+  void LoadNextLevel();
+
+ private:
+  Level* NextLevelOrLog(const char* doing) const;
+  bool pauseScreenMissingLogged_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,67 @@
+// The command line as a player or a designer uses it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/run_binary.h"
+
+using testing_support::RunFlockwork;
+using testing_support::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Dirs(const TempDir& d, const TempDir& c) {
+  return "--headless --data-dir '" + d.str() + "' --config-dir '" + c.str() + "' --content '" FLOCKWORK_CONTENT_DIR "'";
+}
+
+TEST(Startup, IntroLeadsToTheMainMenuAfterOneSecond) {
+  TempDir data("start-data"), config("start-config");
+  auto early = RunFlockwork(Dirs(data, config) + " --seconds 0.95");
+  EXPECT_EQ(early.exitCode, 0) << early.output;
+  EXPECT_NE(early.output.find("Loaded scene 'Intro'"), std::string::npos);
+  EXPECT_EQ(early.output.find("Loaded scene 'MainMenu'"), std::string::npos);
+  auto run = RunFlockwork(Dirs(data, config) + " --seconds 2");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Loaded scene 'MainMenu'"), std::string::npos) << run.output;
+}
+
+TEST(Startup, ADamagedSaveIsMovedAsideAndTheGameGoesOn) {
+  TempDir data("damaged-data"), config("damaged-config");
+  std::ofstream(data.path / "gameProgress") << "{\"AllLevels\": [garbage";
+  auto run = RunFlockwork(Dirs(data, config) + " --seconds 2");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Loaded scene 'MainMenu'"), std::string::npos);
+  std::string moved;
+  for (auto& e : fs::directory_iterator(data.path))
+    if (e.path().filename().string().rfind("gameProgress.damaged", 0) == 0) moved = e.path().filename().string();
+  ASSERT_FALSE(moved.empty());
+  EXPECT_NE(run.output.find(moved), std::string::npos) << run.output;
+}
+
+TEST(Startup, BadCommandLinesAreRefused) {
+  for (const char* args : {"--seconds soon", "--size 12", "--seed -3", "--frobnicate"}) {
+    auto run = RunFlockwork(args);
+    EXPECT_EQ(run.exitCode, 2) << args;
+    EXPECT_NE(run.output.find("usage:"), std::string::npos) << args;
+  }
+}
+
+TEST(Check, ShippedContentIsCleanAndACutFileIsNamed) {
+  auto clean = RunFlockwork("check '" FLOCKWORK_CONTENT_DIR "'");
+  EXPECT_EQ(clean.exitCode, 0) << clean.output;
+  TempDir copy("check-copy");
+  fs::copy(FLOCKWORK_CONTENT_DIR, copy.path / "content", fs::copy_options::recursive);
+  fs::path scene = copy.path / "content/scenes/Intro.json";
+  std::string text;
+  {
+    std::ifstream in(scene);
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::ofstream(scene, std::ios::trunc) << text.substr(0, text.size() / 2);
+  auto cut = RunFlockwork("check '" + (copy.path / "content").string() + "'");
+  EXPECT_EQ(cut.exitCode, 1);
+  EXPECT_NE(cut.output.find("scenes/Intro.json: /: is not valid JSON"), std::string::npos) << cut.output;
+}
+
+}  // namespace
