@@ -1,0 +1,85 @@
+#include "game/actors/floating_joystick.h"
+
+#include "game/level/pause_button.h"
+#include "host/core/host.h"
+#include "host/core/scene.h"
+#include "host/input/input.h"
+#include "host/services/settings_store.h"
+#include "host/ui/pointer_event.h"
+
+namespace game {
+
+namespace {
+
+host::Vec3 MoveTowards(host::Vec3 from, host::Vec3 to, float maxStep) {
+  host::Vec3 d = to - from;
+  float len = d.Length();
+  if (len <= maxStep || len == 0) return to;
+  return from + d / len * maxStep;
+}
+
+}  // namespace
+
+void FloatingJoystick::OnStart() {
+  pauseButton = host().scene().FindFirst<PauseButton>();
+  float s = 0;
+  if (auto* settings = host().Get<host::SettingsStore>()) s = settings->GetFloat("joystick_size", 0);
+  startScale = {s, s, 0};
+  if (host::UiRect* bg = background.get()) {
+    bg->object().SetActive(false);
+    bg->transform().SetLocalScale(startScale);
+  }
+  if (!MainCanvasScaler)
+    if (host::SceneObject* canvas = host().scene().Find("MainCanvas"))
+      MainCanvasScaler = canvas->GetComponent<host::Canvas>();
+}
+
+void FloatingJoystick::SetVisible(bool visible) {
+  if (host::UiRect* bg = background.get()) bg->object().SetActive(visible);
+  if (host::UiRect* h = handle.get()) h->object().SetActive(visible);
+}
+
+void FloatingJoystick::OnPointerDown(const host::PointerEvent& e) {
+  host::UiRect* bg = background.get();
+  if (!bg) return;
+  bg->object().SetActive(true);
+  SetVisible(true);
+  if (PauseButton* pb = pauseButton.get()) pb->IsHidden(true);
+  host::Vec2 canvasSize = MainCanvasScaler ? MainCanvasScaler->size() : host::Input::ScreenSize();
+  host::Vec2 screen = host::Input::ScreenSize();
+  bg->SetAnchoredPosition({canvasSize.x / screen.x * e.position.x, canvasSize.y / screen.y * e.position.y});
+  if (host::UiRect* h = handle.get()) h->SetAnchoredPosition({0, 0});
+  joystickCenter = e.position;
+  BGTargetPosition = bg->transform().position();
+}
+
+void FloatingJoystick::OnPointerDrag(const host::PointerEvent& e) {
+  host::UiRect* bg = background.get();
+  if (!bg) return;
+  host::Vec2 p = e.position;
+  host::Vec2 d = p - bg->transform().position().xy();
+  BGTargetPosition = {p.x, p.y, 0};
+  float scaleFactor = MainCanvasScaler ? MainCanvasScaler->scaleFactor() : 1.0f;
+  float radius = bg->size().x * startScale.x * 0.5f * scaleFactor;
+  if (radius > 0 && d.Length() / radius < 1) {
+    MoveJoystick = false;
+    inputVector = d / radius;
+  } else {
+    MoveJoystick = true;
+    JoystickDelta = {e.delta.x, e.delta.y, 0};
+    host::Vec3 moved = MoveTowards(bg->transform().position(), {p.x, p.y, 0}, e.delta.Length());
+    bg->transform().SetPosition(moved);
+    inputVector = (p - moved.xy()).Normalized();
+  }
+  if (host::UiRect* h = handle.get())
+    h->SetAnchoredPosition(inputVector * (bg->size().x / 2 * scaleFactor * handleLimit));
+  ClampJoystick();
+}
+
+void FloatingJoystick::OnPointerUp(const host::PointerEvent&) {
+  inputVector = {0, 0};
+  if (PauseButton* pb = pauseButton.get()) pb->IsHidden(false);
+  SetVisible(false);
+}
+
+}  // namespace game

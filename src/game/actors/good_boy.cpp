@@ -1,0 +1,175 @@
+#include "game/actors/good_boy.h"
+
+#include <cmath>
+
+#include "game/actors/floating_joystick.h"
+#include "game/level/game_manager.h"
+#include "game/progress/update_current_scene_name.h"
+#include "host/anim/animator.h"
+#include "host/core/host.h"
+#include "host/core/log.h"
+#include "host/core/scene.h"
+#include "host/input/input.h"
+#include "host/physics2d/body2d.h"
+#include "host/physics2d/physics_queries.h"
+#include "host/render/camera.h"
+#include "host/render/line_renderer.h"
+#include "host/ui/event_system.h"
+
+namespace game {
+
+void GoodBoy::Describe(host::FieldVisitor& v) {
+  v.Field("MaxSpeed", MaxSpeed);
+  v.Field("DialogueBox", DialogueBox);
+  v.Field("ArrowPointer", ArrowPointer);
+  v.Field("DottedLine", DottedLine);
+  v.Field("dottedLineOffset", dottedLineOffset);
+  v.Field("DestinationIcon", DestinationIcon);
+  v.Field("ObstacleFinder", ObstacleFinder);
+  v.Field("ObstaclesLayerMask", ObstaclesLayerMask);
+  v.Field("path", path);
+  v.Method("Select", this, &GoodBoy::Select);
+  v.Method("Deselect", this, &GoodBoy::Deselect);
+}
+
+void GoodBoy::OnCreate() {
+  host::SceneObject* j = host().scene().Find("Floating Joystick");
+  if (!j) {
+    host::Log::Error("GoodBoy on '" + object().name + "': the scene has no object named \"Floating Joystick\"");
+    return;
+  }
+  joy = j->GetComponent<FloatingJoystick>();
+  if (!joy) host::Log::Error("GoodBoy on '" + object().name + "': \"Floating Joystick\" has no FloatingJoystick");
+  j->SetActive(false);
+}
+
+void GoodBoy::OnStart() {
+  RecordCurrentScene(host());
+  eventSys = host().scene().Find("EventSystem");
+  UseJoystick = true;
+  ActualGameManager = nullptr;
+  if (host::Camera* cam = host::Camera::main()) ActualGameManager = cam->object().GetComponent<GameManager>();
+  if (!ActualGameManager)
+    host::Log::Error("GoodBoy on '" + object().name + "': the main camera's object has no GameManager");
+  myBody = object().GetComponent<host::Body2D>();
+  Destination = transform().position();
+  DottedLineRenderer = DottedLine ? DottedLine->GetComponentInChildren<host::LineRenderer>(true) : nullptr;
+}
+
+bool GoodBoy::IsPointerOverUIObject() {
+  auto* events = host().scene().FindFirst<host::EventSystem>();
+  return events && events->IsPointerOverUiObject(host::Input::PointerPosition());
+}
+
+void GoodBoy::OnFrame() {
+  GameManager* gm = ActualGameManager.get();
+  if (gm && gm->LockPlayer && host::Input::PointerHeld()) {
+    if (host::SceneObject* arrow = ArrowPointer.get()) arrow->SetActive(true);
+    if (!UseJoystick && !IsPointerOverUIObject()) SetDestinationFromCameraView();
+  }
+  RotateTowardsSpeed();
+  if (auto* anim = object().GetComponentInChildren<host::Animator>())
+    anim->SetFloat("velocity", myBody ? myBody->velocity().Length() : 0.0f);
+}
+
+void GoodBoy::RotateTowardsSpeed() {
+  if (!myBody) return;
+  host::Vec2 v = myBody->velocity();
+  if (v.Length() <= 1) return;
+  float a = std::atan2(v.y, v.x) * host::kRadToDeg;
+  host::Vec3 e = transform().eulerAngles();
+  transform().SetEulerAngles({e.x, e.y, a});
+  if (host::SceneObject* arrow = ArrowPointer.get()) arrow->transform().SetEulerAngles({e.x, e.y, a});
+}
+
+void GoodBoy::SetDestinationFromCameraView() {
+  if (host::SceneObject* arrow = ArrowPointer.get()) arrow->SetActive(true);
+  if (host::SceneObject* icon = DestinationIcon.get()) icon->SetActive(true);
+  Destination = GameManager::PointerWorldPoint();
+  if (host::SceneObject* icon = DestinationIcon.get()) icon->transform().SetPosition(Destination);
+}
+
+host::Vec2 GoodBoy::SpeedByDistanceToDestination() {
+  host::Vec3 d = Destination - transform().position();
+  host::Vec3 n = d.Normalized();
+  float len = d.Length();
+  if (len > 4) return (n * MaxSpeed).xy();
+  if (len > 1) return (n * MaxSpeed / 1.6f).xy();
+  return {};
+}
+
+void GoodBoy::SetLine(host::Vec3 a, host::Vec3 b) {
+  if (host::LineRenderer* line = DottedLineRenderer.get()) line->SetPositions({a, b});
+}
+
+void GoodBoy::DrawUiElements() {
+  host::Vec3 pos = transform().position();
+  host::Vec3 n = (Destination - pos).Normalized();
+  host::Vec3 start = pos + n * 0.6f;
+  host::Vec3 tip = host::Distance(start, Destination) >= 1.9f ? pos + n * 2.5f : Destination;
+  if (host::SceneObject* arrow = ArrowPointer.get()) arrow->transform().SetPosition(tip);
+  SetLine(start, tip);
+}
+
+void GoodBoy::DeactivateUiElements() {
+  if (host::SceneObject* arrow = ArrowPointer.get()) arrow->SetActive(false);
+  if (host::SceneObject* icon = DestinationIcon.get()) icon->SetActive(false);
+  SetLine({}, {});
+  Destination = transform().position();
+}
+
+host::Vec2 GoodBoy::CarrierVelocity() const {
+  host::Vec2 sum{};
+  for (host::SceneObject* o = &object(); o; o = o->parentObject()) {
+    if (o->CompareTag("player")) continue;
+    for (host::Body2D* b : o->GetComponents<host::Body2D>()) sum += b->velocity();
+  }
+  return sum;
+}
+
+void GoodBoy::OnPhysicsStep() {
+  bool nearWall = false;
+  if (host::SceneObject* probe = ObstacleFinder.get())
+    nearWall = host::Physics2D::OverlapCircle(probe->transform().position().xy(), 0.1f, ObstaclesLayerMask.value) != nullptr;
+  if (auto* anim = object().GetComponentInChildren<host::Animator>()) anim->SetBool("nearWall", nearWall);
+
+  GameManager* gm = ActualGameManager.get();
+  if (!gm || !gm->LockPlayer || !myBody) return;
+  host::Vec3 pos = transform().position();
+  host::Vec3 toViewer{0, 0, -dottedLineOffset};
+  if (UseJoystick) {
+    host::Vec2 d = joy ? joy->Direction() : host::Vec2{};
+    host::Vec2 target = d * MaxSpeed;
+    host::Vec3 ahead = pos + host::Vec3{d.x, d.y, 0} * 2.5f;
+    myBody->SetVelocity(host::Lerp(myBody->velocity(), target, 0.3f) + CarrierVelocity());
+    if (host::SceneObject* arrow = ArrowPointer.get()) arrow->transform().SetPosition(ahead + toViewer);
+    SetLine(pos + host::Vec3{d.x, d.y, 0} * 0.3f + toViewer, ahead + toViewer);
+    if (target.Length() < 1) DeactivateUiElements();
+    return;
+  }
+  if (host::Distance(pos, Destination) < 1) {
+    DeactivateUiElements();
+  } else {
+    myBody->SetVelocity(host::Lerp(myBody->velocity(), SpeedByDistanceToDestination(), 0.3f));
+    DrawUiElements();
+  }
+}
+
+void GoodBoy::Select() {
+  if (UseJoystick)
+    if (FloatingJoystick* j = joy.get()) j->object().SetActive(true);
+  OnSelected.Invoke();
+  // The bark bubble's translation refresh joins with the narration; until then it just shows.
+  if (host::SceneObject* box = DialogueBox.get()) box->SetActive(true);
+}
+
+void GoodBoy::Deselect() {
+  host::Log::Info("Deselect");
+  if (UseJoystick) {
+    if (FloatingJoystick* j = joy.get()) j->object().SetActive(false);
+    DeactivateUiElements();
+  }
+  OnDeselected.Invoke();
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#include "game/actors/floating_joystick.h"
+#include "game/actors/good_boy.h"
+#include "game/actors/sheep_group.h"
+#include "game/actors/sheep_movement.h"
+#include "game/register.h"
+#include "host/content/component_registry.h"
+
+namespace game {
+
+void RegisterActorTypes() {
+  auto& r = host::ComponentRegistry::Instance();
+  r.Add<GoodBoy>();
+  r.Add<Joystick>();
+  r.Add<FloatingJoystick>();
+  r.Add<SheepGroup>();
+  r.Add<SheepMovement>();
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+// One sheep of a loose flock: cohesion, separation and alignment with the neighbours its
+// trigger meets, a slowly changing wander, three obstacle probes and a speed cap. A sheep never
+// looks for the dog: the dog reaches it only through physics (contact and effector areas).
+#include <vector>
+
+#include "host/core/component.h"
+#include "host/core/scene_object.h"
+#include "host/core/template_ref.h"
+
+namespace host {
+class Body2D;
+class Animator;
+}  // namespace host
+
+namespace game {
+
+class SheepMovement : public host::Component {
+  HOST_COMPONENT(SheepMovement)
+ public:
+  float cohesion_weight = 1;
+  float cohesion_radius = 2;
+  float separation_weight = 1;
+  float separation_radius = 0;
+  float average_speed_weight = 0;
+  float maxSpeed = 0;
+  float rotateSpeedDegrees = 5;
+  host::LayerMask ObstacleLayer;
+  host::Ref<host::SceneObject> LeftCheck, MidCheck, RightCheck;
+  host::TemplateRef unstucker;
+  float rand_weight = 0.3f;
+  float view_radius_init = 0;
+
+  // Run-time state.
+  std::vector<host::Ref<host::SceneObject>> MyGroup;
+  host::Ref<host::Body2D> myBody;
+  host::Vec2 RandomVelocity{};
+  float TurnDirection = 1;
+  bool IsUnstacking = false;
+  host::Vec3 middle_point{}, separation_position{};
+  host::Vec2 cohesion_speed{}, separation_speed{}, average_speed{};
+  float cohesion_weight_init = 0, separation_weight_init = 0;
+  host::Vec2 ObstacleAvoid{};
+  host::Vec3 target_position{};
+  float timer = 0;
+
+  void Describe(host::FieldVisitor& v) override;
+  void OnStart() override;
+  void OnPhysicsStep() override;
+  void OnTriggerBegin(host::Collider2D& other) override;
+  void OnTriggerEnd(host::Collider2D& other) override;
+
+  static host::Vec2 Rotate(host::Vec2 v, float degrees);
+  host::Vec2 CheckObstacles(host::Vec2 ResultSpeed);
+  void SetVelocity();
+  host::Routine ResetRandomSpeed();
+  host::Routine Unstuck();
+
+ private:
+  bool Blocked(const host::Ref<host::SceneObject>& probe) const;
+  host::Animator* Anim() const;
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "game/level/add_bonus_bones.h"
+
+#include "game/level/game_manager.h"
+#include "host/core/log.h"
+
+namespace game {
+
+void AddBonusBones::OnStart() {
+  GameManager* gm = GameManager::instance.get();
+  if (!gm) {
+    host::Log::Error("AddBonusBones on '" + object().name + "': the scene has no level manager");
+    return;
+  }
+  gm->bonesAmount += BonusBonesForLevel;
+  host::Log::Info(std::to_string(BonusBonesForLevel) + " Bonus bones has been added.");
+}
+
+}  // namespace game

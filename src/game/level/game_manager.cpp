@@ -1,0 +1,161 @@
+#include "game/level/game_manager.h"
+
+#include <sstream>
+
+#include "game/actors/good_boy.h"
+#include "game/data/game_progress_data.h"
+#include "game/progress/load_game.h"
+#include "host/core/host.h"
+#include "host/core/log.h"
+#include "host/core/scene.h"
+#include "host/core/time.h"
+#include "host/input/input.h"
+#include "host/ui/text.h"
+
+namespace game {
+
+host::Ref<GameManager> GameManager::instance;
+
+void GameManager::Describe(host::FieldVisitor& v) {
+  v.Field("LevelData", LevelData);
+  v.Field("autoselectPlayer", autoselectPlayer);
+  v.Field("SelectorObject", SelectorObject);
+  v.Field("SelectorOffset", SelectorOffset);
+  v.Field("pauseScreen", pauseScreen);
+  v.Field("WinScreen", WinScreen);
+  v.Field("TextTimer", TextTimer);
+  v.Field("BonesCounter", BonesCounter);
+  v.Method("CheckAllGoals", this, &GameManager::CheckAllGoals);
+  v.Method("RewardClaimed", this, &GameManager::RewardClaimed);
+  v.Method("EndLevel", this, &GameManager::EndLevel);
+  v.Method("Pause", this, &GameManager::Pause);
+  v.Method("RestartInSeconds", this, &GameManager::StartRestart);
+  v.Method("SelectObject", this, &GameManager::SelectObject);
+}
+
+void GameManager::OnCreate() {
+  instance = this;
+  AllGoals.clear();
+  for (BaseMission* m : host().scene().FindAll<BaseMission>()) AllGoals.push_back(m);
+  SubscribeMissions();
+  if (Level* level = LevelData.get()) bonesAmount = level->rewardAmount;
+  else host::Log::Error("GameManager on '" + object().name + "': LevelData is not set");
+}
+
+void GameManager::OnEnable() {
+  SelectorAnim = nullptr;
+  if (host::SceneObject* marker = SelectorObject.get())
+    SelectorAnim = marker->GetComponentInChildren<host::Animator>(true);
+  SelectedObject = nullptr;
+}
+
+void GameManager::OnStart() {
+  if (!autoselectPlayer) return;
+  GoodBoy* dog = host().scene().FindFirst<GoodBoy>();
+  if (!dog) {
+    host::Log::Error("GameManager on '" + object().name + "': autoselectPlayer is set but the scene has no GoodBoy");
+    return;
+  }
+  dog->Select();
+  AttachSelector(dog->object());
+  LockPlayer = true;
+}
+
+void GameManager::OnFrame() {
+  if (host::Input::PointerReleasedThisFrame()) SelectObject();
+  if ((host::Input::KeyHeld(host::Key::Escape) || host::Input::KeyHeld(host::Key::Menu)) && pauseScreen) Pause();
+}
+
+bool GameManager::MissionsAcomplished() {
+  for (auto& goal : AllGoals) {
+    BaseMission* m = goal.get();
+    // A destroyed mission can no longer be accomplished.
+    if (!m || !m->Acomplish()) return false;
+  }
+  return true;
+}
+
+void GameManager::SubscribeMissions() {
+  UnsubscribeMissions();
+  for (auto& goal : AllGoals)
+    if (BaseMission* m = goal.get()) subscriptions_.push_back(m->OnAcomplish.Add([this] { CheckAllGoals(); }));
+    else subscriptions_.push_back(0);
+}
+
+void GameManager::UnsubscribeMissions() {
+  for (std::size_t i = 0; i < subscriptions_.size() && i < AllGoals.size(); ++i)
+    if (BaseMission* m = AllGoals[i].get()) m->OnAcomplish.Remove(subscriptions_[i]);
+  subscriptions_.clear();
+}
+
+static std::string GeneralFloat(float v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+
+void GameManager::CheckMissions() {
+  if (!MissionsAcomplished()) return;
+  UnsubscribeMissions();
+  Level* level = LevelData.get();
+  if (!level) {
+    host::Log::Error("GameManager on '" + object().name + "': won, but LevelData is not set");
+    RewardPlayer();
+    OnWin.Invoke();
+    return;
+  }
+  if (!level->NextLevel) level->NextLevel = level;
+  level->NextLevel->Available = true;
+  float t = static_cast<float>(host::Time::timeSinceLevelLoad());
+  if (host::Text* timer = TextTimer.get()) timer->SetText(GeneralFloat(t));
+  float r = level->result;
+  if ((t < r && r > 0) || r < 0) level->result = t;
+  LoadGame::SaveGameProgress();
+  LockGates();
+  RewardPlayer();
+  OnWin.Invoke();
+}
+
+void GameManager::LockGates() {
+  // Gate lockers and activators join the level with the mechanisms.
+}
+
+void GameManager::RewardPlayer() {
+  // The farmer who throws the bones comes later; without one the level ends at once.
+  EndLevel();
+}
+
+bool GameManager::CountBone() {
+  bonesClaimed += 1;
+  int before = bonesAmount;
+  bonesAmount -= 1;
+  return before == 1;
+}
+
+void GameManager::RewardClaimed() {
+  if (CountBone()) EndLevel();
+}
+
+void GameManager::EndLevel() {
+  SetEnabled(false);
+  if (host::Text* counter = BonesCounter.get()) counter->SetText(std::to_string(bonesClaimed));
+  if (host::SceneObject* win = WinScreen.get()) win->SetActive(true);
+  else host::Log::Error("GameManager on '" + object().name + "': WinScreen is not set");
+  if (GameProgressData* progress = GameProgressData::instance.get()) {
+    progress->BonesCollected += bonesClaimed;
+    LoadGame::SaveGameProgress();
+  }
+  if (host::SceneObject* marker = SelectorObject.get()) marker->SetActive(false);
+  LockPlayer = false;
+}
+
+void GameManager::Pause() {
+  if (host::SceneObject* p = pauseScreen.get()) p->SetActive(true);
+}
+
+host::Routine GameManager::RestartInSeconds() {
+  co_await host::Wait(5);
+  host().LoadScene(0);
+}
+
+}  // namespace game

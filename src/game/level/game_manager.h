@@ -1,0 +1,78 @@
+#pragma once
+// The level manager of a level scene: gathers the missions, runs the win, counts the bones the
+// dog picks up, shows the win screen, pauses on Escape/Menu and routes pointer releases to the
+// selection of objects.
+#include <vector>
+
+#include "game/data/level.h"
+#include "game/level/base_mission.h"
+#include "host/anim/animator.h"
+#include "host/core/callback_list.h"
+#include "host/core/component.h"
+#include "host/core/scene_object.h"
+
+namespace host {
+class Text;
+}
+
+namespace game {
+
+class Farmer;
+
+class GameManager : public host::Component {
+  HOST_COMPONENT(GameManager)
+ public:
+  static host::Ref<GameManager> instance;
+
+  host::Ref<Level> LevelData;
+  bool autoselectPlayer = true;
+  host::Ref<host::SceneObject> SelectorObject;
+  float SelectorOffset = 0;
+  host::Ref<host::Animator> SelectorAnim;
+  host::Ref<host::SceneObject> SelectedObject;
+  bool LockPlayer = false;
+  std::vector<host::Ref<BaseMission>> AllGoals;
+  host::Ref<host::SceneObject> pauseScreen;
+  host::Ref<host::SceneObject> WinScreen;
+  host::Ref<host::Text> TextTimer;
+  host::Ref<host::Text> BonesCounter;
+  host::CallbackList OnWin;
+  int bonesClaimed = 0;
+  int bonesAmount = 0;
+
+  int BonesAmount() const { return bonesAmount; }
+  void SetBonesAmount(int v) { bonesAmount = v; }
+
+  void Describe(host::FieldVisitor& v) override;
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnStart() override;
+  void OnFrame() override;
+
+  void CheckAllGoals() { CheckMissions(); }
+  void CheckMissions();
+  bool MissionsAcomplished();
+  void SubscribeMissions();
+  void UnsubscribeMissions();
+  void LockGates();
+  void RewardPlayer();
+  void RewardClaimed();
+  void EndLevel();
+  void Pause();
+  host::Routine RestartInSeconds();
+  void StartRestart() { StartRoutine(RestartInSeconds()); }
+
+  // Selection of objects.
+  void SelectObject();
+  static host::SceneObject* FindClosestToPointer(const std::vector<host::SceneObject*>& listedObjects, host::Vec3 point);
+  void AttachSelector(host::SceneObject& selected);
+  // The pointer's world point, as selection and tap steering take it.
+  static host::Vec3 PointerWorldPoint();
+
+ private:
+  // Counts one bone picked up; true when it was the last.
+  bool CountBone();
+  std::vector<host::CallbackList::Handle> subscriptions_;
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "game/level/add_bonus_bones.h"
+#include "game/level/game_manager.h"
+#include "game/level/pause_button.h"
+#include "game/level/reward.h"
+#include "game/register.h"
+#include "host/content/component_registry.h"
+
+namespace game {
+
+void RegisterLevelTypes() {
+  auto& r = host::ComponentRegistry::Instance();
+  r.Add<GameManager>();
+  r.Add<Bone>();
+  r.Add<AddBonusBones>();
+  r.Add<PauseButton>();
+}
+
+}  // namespace game

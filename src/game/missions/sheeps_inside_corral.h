@@ -1,0 +1,40 @@
+#pragma once
+// The corral mission: counts the sheep whose bodies are inside its trigger area and is
+// accomplished when the count equals the goal while the dog is outside (unless allowed in).
+#include "game/level/base_mission.h"
+
+namespace host {
+class Text;
+class Image;
+}  // namespace host
+
+namespace game {
+
+class SheepsInsideCorral : public BaseMission {
+  HOST_COMPONENT(SheepsInsideCorral)
+ public:
+  bool useGroup = false;
+  int group = 1;
+  int goalCount = 0;
+  bool AllowPlayerInside = false;
+  int current = 0;
+  bool GoalAcomplished = false;
+  bool PlayerInside = false;
+  host::Ref<host::Text> corralText;
+  host::Ref<host::Image> corralImage;
+
+  void Describe(host::FieldVisitor& v) override;
+  void OnStart() override;
+  void OnTriggerBegin(host::Collider2D& other) override;
+  void OnTriggerEnd(host::Collider2D& other) override;
+
+  bool Acomplish() override { return GoalAcomplished; }
+  void CheckAcomplish();
+  host::Routine FillTheCircle();
+
+ private:
+  bool Counts(host::Collider2D& c) const;
+  void ShowProgress();
+};
+
+}  // namespace game
