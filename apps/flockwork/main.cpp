@@ -1,4 +1,5 @@
 // flockwork: the command line, the platform (window, offscreen or headless), the frame loop.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -7,6 +8,8 @@
 #include "game/session.h"
 #include "host/content/checker.h"
 #include "host/core/log.h"
+#include "host/core/random.h"
+#include "host/input/input.h"
 #include "options.h"
 
 #ifndef FLOCKWORK_CONTENT_DIR
@@ -16,8 +19,8 @@
 namespace fs = std::filesystem;
 
 static fs::path DefaultContent() {
-  // Next to the binary's source tree when built here; the working folder's content otherwise.
-  if (fs::is_directory("content")) return "content";
+  // The working folder's content when there is one, else the tree the binary was built from.
+  if (fs::is_regular_file("content/project.json")) return "content";
   return FLOCKWORK_CONTENT_DIR;
 }
 
@@ -29,6 +32,12 @@ static int RunCheck(const AppOptions& o) {
   for (auto& p : problems) std::printf("%s\n", p.Text().c_str());
   if (problems.empty()) std::printf("%s: no problems\n", dir.string().c_str());
   return problems.empty() ? 0 : 1;
+}
+
+static host::DisplayOptions DisplayFor(const AppOptions& o) {
+  if (!o.screenshot.empty()) return host::DisplayOptions::Offscreen(o.width, o.height);
+  if (o.headless) return host::DisplayOptions::Headless(o.width, o.height);
+  return host::DisplayOptions::Window(o.width, o.height);
 }
 
 int main(int argc, char** argv) {
@@ -44,24 +53,55 @@ int main(int argc, char** argv) {
   }
   if (o.check) return RunCheck(o);
 
+  // A replay is the seed and the input of a recording.
+  std::optional<host::InputScript> script;
+  std::string scriptFile = !o.replayFile.empty() ? o.replayFile : o.inputFile;
+  if (!scriptFile.empty()) {
+    script = host::LoadInputScript(scriptFile);
+    if (!script) return 2;  // the loader said what is wrong
+    if (!o.replayFile.empty() && script->seed && !o.seed) o.seed = script->seed;
+  }
+
   game::SessionOptions so;
   so.content = o.content.empty() ? DefaultContent() : fs::path(o.content);
   so.dataDir = o.dataDir;
   so.configDir = o.configDir;
   so.seed = o.seed;
+  so.display = DisplayFor(o);
   if (!fs::is_directory(so.content)) {
     std::fprintf(stderr, "flockwork: no content folder at %s\n", so.content.string().c_str());
     return 2;
   }
   game::GameSession session(so);
+  host::Presentation* presentation = session.presentation();
+  if (!presentation) return 1;
   host::Host& host = session.host();
+  if (script) host::Input::PlayScript(*script);
+  if (!o.recordFile.empty()) host::Input::StartRecording(o.recordFile, host::Random::CurrentSeed());
   if (!session.Start(o.scene)) return 1;
 
-  const float dt = 1.0f / 60.0f;
+  const bool realTime = so.display.mode == host::DisplayOptions::Mode::Window;
+  const float fixed = 1.0f / 60.0f;
+  auto last = std::chrono::steady_clock::now();
+  int code = 0;
   for (;;) {
     if (o.seconds && host.clock().unscaledTime + 1e-9 >= *o.seconds) break;
+    if (!presentation->PumpEvents()) break;
+    float dt = fixed;
+    if (script) dt = script->TimeStep(host.clock().frame + 1, fixed);
+    else if (realTime) {
+      auto now = std::chrono::steady_clock::now();
+      dt = std::clamp(std::chrono::duration<float>(now - last).count(), 0.001f, 0.1f);
+      last = now;
+    }
     host.Frame(dt);
-    if (host.quitRequested()) return *host.quitRequested();
+    presentation->Present();
+    if (host.quitRequested()) {
+      code = *host.quitRequested();
+      break;
+    }
   }
-  return 0;
+  if (!o.recordFile.empty() && !host::Input::StopRecording()) code = code ? code : 1;
+  if (!o.screenshot.empty() && !presentation->WriteScreenshot(o.screenshot)) code = 1;
+  return code;
 }

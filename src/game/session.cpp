@@ -5,6 +5,8 @@
 #include "game/register.h"
 #include "host/core/log.h"
 #include "host/core/random.h"
+#include "host/physics2d/physics_world.h"
+#include "host/render/content_root.h"
 #include "host/services/data_folders.h"
 
 namespace game {
@@ -29,9 +31,21 @@ GameSession::GameSession(const SessionOptions& options) {
   host_->Provide<host::SaveFileStore>(saves_.get());
   host_->Provide<host::SettingsStore>(settings_.get());
   host_->clock().fixedDeltaTime = content_->project().physicsStep;
+
+  const host::ProjectSettings& project = content_->project();
+  host::Physics2DSettings physics;
+  physics.step = project.physicsStep;
+  physics.collides = project.collides;
+  physics.layerNames = project.layers;
+  host_->AddSystem(std::make_unique<host::Physics2DWorld>(physics));
+  host::SetContentRoot(options.content.string());
+  presentation_ = host::InstallPresentation(*host_, options.display);
 }
 
-GameSession::~GameSession() { host_.reset(); }
+GameSession::~GameSession() {
+  presentation_.reset();
+  host_.reset();
+}
 
 bool GameSession::Start(const std::string& scene) {
   std::string first = content_->SceneName(0);

@@ -9,6 +9,7 @@
 
 #include "host/content/content_library.h"
 #include "host/core/host.h"
+#include "host/render/presentation.h"
 #include "host/services/save_file_store.h"
 #include "host/services/settings_store.h"
 
@@ -19,6 +20,7 @@ struct SessionOptions {
   std::filesystem::path dataDir;    // empty: the XDG data folder
   std::filesystem::path configDir;  // empty: the XDG config folder
   std::optional<std::uint64_t> seed;
+  host::DisplayOptions display = host::DisplayOptions::Headless();
 };
 
 class GameSession {
@@ -30,6 +32,8 @@ class GameSession {
   host::ContentLibrary& content() { return *content_; }
   host::SaveFileStore& saves() { return *saves_; }
   host::SettingsStore& settings() { return *settings_; }
+  // None when the back end could not start.
+  host::Presentation* presentation() { return presentation_.get(); }
 
   // Loads the scene with build index 0 (the progress loader and the intro) and, when a
   // scene is named, goes on to it after the first frame.
@@ -43,6 +47,7 @@ class GameSession {
   std::unique_ptr<host::SaveFileStore> saves_;
   std::unique_ptr<host::SettingsStore> settings_;
   std::unique_ptr<host::Host> host_;
+  std::unique_ptr<host::Presentation> presentation_;  // goes before the host
 };
 
 }  // namespace game

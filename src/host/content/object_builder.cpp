@@ -24,8 +24,18 @@ class ObjectBuilder::Resolver : public RefResolver {
       try { n = std::stoul(text.substr(1)); } catch (...) { return nullptr; }
       return n < b_.externals_.size() ? b_.externals_[n] : nullptr;
     }
-    auto it = scope_.find(text.substr(1));
-    return it == scope_.end() ? nullptr : it->second;
+    // "#id", or "#id/Child/Grandchild" for an object inside a template instance.
+    std::string rest = text.substr(1);
+    std::size_t slash = rest.find('/');
+    auto it = scope_.find(rest.substr(0, slash));
+    if (it == scope_.end()) return nullptr;
+    SceneObject* o = it->second;
+    while (o && slash != std::string::npos) {
+      std::size_t next = rest.find('/', slash + 1);
+      o = o->FindChild(rest.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1));
+      slash = next;
+    }
+    return o;
   }
   Asset* ResolveAsset(const std::string& path, std::string& error) override {
     if (!b_.library_) {

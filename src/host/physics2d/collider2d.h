@@ -73,6 +73,7 @@ class Collider2D : public Component {
   Body2D* attached_ = nullptr;
   b2Fixture* fixture_ = nullptr;  // solids only
   b2Body* ownBody_ = nullptr;     // the static body of a solid without a Body2D
+  bool fixturePending_ = false;   // its fixture is (re)built before the next step
   b2Transform relPose_;           // own frame seen from the body's frame
   Vec3 scale_{};
   std::uint64_t version_ = 0;     // transform version when last mirrored

@@ -108,12 +108,9 @@ void Physics2DWorld::Reshape(Collider2D& c) {
   ColliderShape shape;
   b2Transform frame;
   MakeShape(c, c.attached_, shape, frame);
-  if (c.fixture_) {
-    DestroyFixture(c, false);
-    CreateFixture(c, c.attached_, shape, frame);
-  }
   c.version_ = c.transform().Version();
   index_.SetShape(c.slot_, shape, frame);
+  if (!c.isTrigger_) QueueFixture(c);
 }
 
 void Physics2DWorld::AddBody(Body2D& b) {
@@ -191,20 +188,39 @@ void Physics2DWorld::MakeShape(Collider2D& c, Body2D* body, ColliderShape& shape
   shape.TransformBy(c.relPose_);
 }
 
-void Physics2DWorld::CreateFixture(Collider2D& c, Body2D* body, const ColliderShape& shape, const b2Transform& frame) {
+void Physics2DWorld::QueueFixture(Collider2D& c) {
+  if (c.fixturePending_) return;
+  c.fixturePending_ = true;
+  pendingFixtures_.emplace_back(&c);
+}
+
+void Physics2DWorld::BuildPendingFixtures() {
+  for (const Ref<Collider2D>& ref : pendingFixtures_) {
+    Collider2D* c = ref.get();
+    if (!c || !c->fixturePending_) continue;
+    c->fixturePending_ = false;
+    DestroyFixture(*c, false);
+    CreateFixture(*c);
+  }
+  pendingFixtures_.clear();
+}
+
+// The fixture takes the index's shape, which is already in the body's frame.
+void Physics2DWorld::CreateFixture(Collider2D& c) {
+  const ColliderIndex::Entry& e = index_.entry(c.slot_);
   b2FixtureDef def;
-  def.shape = &shape.get();
+  def.shape = &e.shape.get();
   def.density = 1;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-  if (body) {
+  if (Body2D* body = c.attached_) {
     c.fixture_ = body->body_->CreateFixture(&def);
     body->ApplyMass();
     return;
   }
   b2BodyDef bd;
   bd.type = b2_staticBody;
-  bd.position = frame.p;
-  bd.angle = frame.q.GetAngle();
+  bd.position = e.xf.p;
+  bd.angle = e.xf.q.GetAngle();
   c.ownBody_ = world_.CreateBody(&bd);
   c.fixture_ = c.ownBody_->CreateFixture(&def);
 }
@@ -236,15 +252,16 @@ void Physics2DWorld::AddCollider(Collider2D& c) {
   b2Transform frame;
   MakeShape(c, body, shape, frame);
   c.attached_ = body;
-  if (!c.isTrigger_) CreateFixture(c, body, shape, frame);
   if (body) body->colliders_.push_back(&c);
   c.version_ = c.transform().Version();
   c.slot_ = index_.Add(&c, body, layer, c.isTrigger_, c.serial_, shape, frame);
+  if (!c.isTrigger_) QueueFixture(c);
 }
 
 void Physics2DWorld::RemoveCollider(Collider2D& c, std::vector<TriggerEvent>& ends, bool updateMass) {
   index_.Remove(c.slot_, ends);
   c.slot_ = -1;
+  c.fixturePending_ = false;
   DestroyFixture(c, updateMass);
   if (c.attached_) std::erase(c.attached_->colliders_, &c);
   c.attached_ = nullptr;
@@ -269,6 +286,7 @@ void Physics2DWorld::BeforePhysicsStep(float dt) {
   ApplyEffectors(dt);
   PushBodies(dt);
   SyncColliders();
+  BuildPendingFixtures();
 }
 
 void Physics2DWorld::PhysicsStep(float dt) {

@@ -6,7 +6,8 @@
 //
 // One step:
 //   BeforePhysicsStep  effector forces; transforms moved by code pushed to their bodies and
-//                      body-less colliders; "all frozen" bodies stilled and their pose kept
+//                      body-less colliders; "all frozen" bodies stilled and their pose kept;
+//                      fixtures of colliders that joined or changed shape built
 //   PhysicsStep        b2World::Step with constant iterations
 //   AfterPhysicsStep   frozen poses restored; poses written back to transforms; trigger pass
 //                      (ends owed by colliders that left, then begins and ends, then a stay
@@ -14,6 +15,9 @@
 // Contacts go to every component of both objects, enabled or not, each side given the other
 // collider. Nothing the delivery walks changes under it: colliders and bodies joining,
 // leaving or changing shape meanwhile wait until it ends.
+//
+// A collider joins the index at once (queries see it); its Box2D fixture is built just before
+// the next step, so that objects assembled piece by piece cost Box2D one fixture each.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -80,7 +84,9 @@ class Physics2DWorld : public HostSystem {
   void AddCollider(Collider2D& c);
   void RemoveCollider(Collider2D& c, std::vector<TriggerEvent>& ends, bool updateMass = true);
   void MakeShape(Collider2D& c, Body2D* body, ColliderShape& shape, b2Transform& frame);
-  void CreateFixture(Collider2D& c, Body2D* body, const ColliderShape& shape, const b2Transform& frame);
+  void QueueFixture(Collider2D& c);
+  void BuildPendingFixtures();
+  void CreateFixture(Collider2D& c);
   void DestroyFixture(Collider2D& c, bool updateMass);
   Body2D* NearestBody(const Collider2D& c) const;
   int LayerFor(const Collider2D& c, bool report) const;
@@ -102,6 +108,7 @@ class Physics2DWorld : public HostSystem {
   std::vector<Effector2D*> effectors_;
   std::vector<TriggerEvent> events_, pendingEnds_, ends_;
   std::vector<Request> queue_;
+  std::vector<Ref<Collider2D>> pendingFixtures_;
   int delivering_ = 0;
   std::uint32_t effectorStamp_ = 0;
 };

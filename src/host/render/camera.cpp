@@ -22,13 +22,11 @@ Camera* Camera::main() {
 }
 
 Camera* Camera::MainOf(const Host& host) {
-  const Host* h = &host;
   // "First" is creation order, whatever order the cameras were enabled in.
   Camera* tagged = nullptr;
   Camera* first = nullptr;
   auto earlier = [](Camera* a, Camera* b) { return !b || a->object().serial() < b->object().serial(); };
-  for (Camera* c : EnabledList<Camera>::All()) {
-    if (&c->host() != h) continue;
+  for (Camera* c : EnabledList<Camera>::Of(host)) {
     if (c->object().CompareTag("MainCamera") && earlier(c, tagged)) tagged = c;
     if (earlier(c, first)) first = c;
   }

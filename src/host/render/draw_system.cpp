@@ -23,9 +23,8 @@ void WorldDrawSystem::Draw() {
     std::uint64_t serial;
   };
   std::vector<Item> items;
-  for (Renderer* r : EnabledList<Renderer>::All())
-    if (&r->host() == &host_)
-      items.push_back({r, camera->WorldToScreenPoint(r->transform().position()).z, r->object().serial()});
+  for (Renderer* r : EnabledList<Renderer>::Of(host_))
+    items.push_back({r, camera->WorldToScreenPoint(r->transform().position()).z, r->object().serial()});
   std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     if (a.r->order != b.r->order) return a.r->order < b.r->order;
     if (a.depth != b.depth) return a.depth > b.depth;

@@ -1,28 +1,33 @@
 #pragma once
 // The enabled components of one type, in the order they were enabled, so that per-frame
 // passes need not walk the whole scene. A component adds itself in OnEnable and leaves in
-// OnDisable.
+// OnDisable; entries are weak, so one that went without a goodbye is simply skipped.
 #include <algorithm>
 #include <vector>
 
 #include "host/core/host.h"
+#include "host/core/ref.h"
 
 namespace host {
 
 template <class T>
 class EnabledList {
  public:
-  static void Add(T* c) { All().push_back(c); }
-  static void Remove(T* c) { std::erase(All(), c); }
+  static void Add(T* c) { All().emplace_back(c); }
+  static void Remove(T* c) {
+    std::erase_if(All(), [c](const Ref<T>& r) { return !r || r.get() == c; });
+  }
   // Those on objects of `host`'s scene.
   static std::vector<T*> Of(const Host& host) {
     std::vector<T*> out;
-    for (T* c : All())
-      if (&c->host() == &host) out.push_back(c);
+    for (const Ref<T>& r : All())
+      if (T* c = r.get(); c && &c->host() == &host) out.push_back(c);
     return out;
   }
-  static std::vector<T*>& All() {
-    static std::vector<T*> all;
+
+ private:
+  static std::vector<Ref<T>>& All() {
+    static std::vector<Ref<T>> all;
     return all;
   }
 };

@@ -83,8 +83,8 @@ void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
 
 std::vector<Canvas*> Canvas::InDrawingOrder(const Host& host) {
   std::vector<Canvas*> out;
-  for (Canvas* c : EnabledList<Canvas>::All())
-    if (&c->host() == &host && c->isRootCanvas()) out.push_back(c);
+  for (Canvas* c : EnabledList<Canvas>::Of(host))
+    if (c->isRootCanvas()) out.push_back(c);
   std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->object().serial() < b->object().serial();

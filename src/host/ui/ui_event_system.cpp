@@ -77,7 +77,6 @@ void UiEventSystem::Handle(const InputEvent& in) {
       if (pressing_ && p != last_) {
         e.delta = p - last_;
         e.pressPosition = pressPosition_;
-        last_ = p;
         Send(drag_.get(), kHookPointerDrag, &Component::OnPointerDrag, e);
       }
       last_ = p;

@@ -36,13 +36,24 @@ TEST_F(BodySync, CodeMovingATransformMovesItsBodyAndColliders) {
   Step(50);
   EXPECT_NEAR(cart->transform().position().x, 1, 1e-4);
   EXPECT_NEAR(bedTrigger->bounds().center().x, 2, 1e-4);
+  // The child moved within its body by code: its shape moves in the body's frame.
+  bed->transform().SetLocalPosition({0, 1, 0});
+  Step();
+  EXPECT_NEAR(bedTrigger->bounds().center().x, 1.02f, 1e-4);
+  EXPECT_NEAR(bedTrigger->bounds().center().y, 1, 1e-4);
 
   // Teleported by code: the body follows at the next step, and keeps its velocity.
   cart->transform().SetPosition({-5, 2, 0});
   Step();
   EXPECT_NEAR(cartBody->position().x, -5 + 0.02f, 1e-4);
   EXPECT_NEAR(cartBody->position().y, 2, 1e-4);
-  EXPECT_EQ(Physics2D::OverlapPoint({-4 + 0.02f, 2}), bedTrigger);
+  EXPECT_EQ(Physics2D::OverlapPoint({-5 + 0.02f, 3}), bedTrigger);
+
+  // MovePosition arrives within one step and leaves the velocity as it was.
+  cartBody->MovePosition({-4, 2});
+  Step();
+  EXPECT_NEAR(cartBody->position().x, -4, 1e-5);
+  EXPECT_NEAR(cartBody->velocity().x, 1, 1e-5);
 
   // A wall without a body follows its transform too: moved onto a resting puck, it pushes it.
   SceneObject* wall = Make("Wall", {10, 0});
@@ -97,6 +108,7 @@ TEST_F(BodySync, AFrozenGateLeafStaysPutUnderAHeavyPushYetMeetsItsLatch) {
   EXPECT_NEAR(leaf->transform().position().y, 0, 1e-5);
   EXPECT_NEAR(leafBody->rotation(), 0, 1e-4);
   EXPECT_LT(ram->transform().position().x, -0.55f);  // held back, not passed through
+  EXPECT_TRUE(ram->GetComponent<Collider2D>()->IsTouching(*leaf->GetComponent<Collider2D>()));
   EXPECT_EQ(journal.Count("Latch begin Leaf"), 1);
   EXPECT_EQ(journal.Count("Latch stay Leaf"), 50);
   EXPECT_EQ(journal.Count("Latch end Leaf"), 0);

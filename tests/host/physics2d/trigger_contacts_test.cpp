@@ -133,6 +133,10 @@ TEST_F(TriggerContacts, LayerMatrixRulesPairsOut) {
   Step();
   EXPECT_EQ(journal.Count("Area begin OnLayer9"), 0);
   EXPECT_EQ(journal.Count("Area begin OnLayer10"), 1);
+  // A layer changed by code takes effect at the next step.
+  scene().Find("OnLayer10")->layer = 9;
+  Step();
+  EXPECT_EQ(journal.Count("Area end OnLayer10"), 1);
 }
 
 // Eats whatever touches it: destroys the other object and drops a crumb in its place.
