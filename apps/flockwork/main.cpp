@@ -10,6 +10,7 @@
 #include "host/core/log.h"
 #include "host/core/random.h"
 #include "host/input/input.h"
+#include "host/physics2d/state_hash.h"
 #include "options.h"
 
 #ifndef FLOCKWORK_CONTENT_DIR
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
     }
   }
   if (!o.recordFile.empty() && !host::Input::StopRecording()) code = code ? code : 1;
+  if (o.stateHash) std::printf("state-hash: %s\n", host::StateHashHex(host).c_str());
   if (!o.screenshot.empty() && !presentation->WriteScreenshot(o.screenshot)) code = 1;
   return code;
 }

@@ -1,6 +1,7 @@
 #include "game/level/add_bonus_bones.h"
 #include "game/level/game_manager.h"
 #include "game/level/pause_button.h"
+#include "game/level/pause_screen.h"
 #include "game/level/reward.h"
 #include "game/register.h"
 #include "host/content/component_registry.h"
@@ -13,6 +14,7 @@ void RegisterLevelTypes() {
   r.Add<Bone>();
   r.Add<AddBonusBones>();
   r.Add<PauseButton>();
+  r.Add<PauseScreen>();
 }
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "game/progress/display_current_level_name.h"
 #include "game/progress/level_load_from_menu.h"
 #include "game/progress/load_game.h"
 #include "game/progress/remove_game_progress.h"
@@ -15,6 +16,7 @@ void RegisterProgressTypes() {
   registry.Add<LevelLoadFromMenu>();
   registry.Add<UpdateCurrentSceneName>();
   registry.Add<UnlockSpecialLevel>();
+  registry.Add<DisplayCurrentLevelName>();
 }
 
 }  // namespace game
