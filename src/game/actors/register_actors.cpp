@@ -1,3 +1,4 @@
+#include "game/actors/animated_look.h"
 #include "game/actors/floating_joystick.h"
 #include "game/actors/good_boy.h"
 #include "game/actors/sheep_group.h"
@@ -10,6 +11,7 @@ namespace game {
 void RegisterActorTypes() {
   auto& r = host::ComponentRegistry::Instance();
   r.Add<GoodBoy>();
+  r.Add<AnimatedLook>();
   r.Add<Joystick>();
   r.Add<FloatingJoystick>();
   r.Add<SheepGroup>();
