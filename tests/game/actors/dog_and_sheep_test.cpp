@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/support/field.h"
+
+namespace game::test {
+namespace {
+
+TEST(DogController, EasesTowardsTheStickTimesItsTopSpeed) {
+  Field field;
+  Level level;
+  GoodBoy* dog = field.Dog({0, 0}, 5);
+  GameManager* gm = field.Manager(&level);
+  field.Step(2);  // selected, joystick mode
+  ASSERT_TRUE(gm->LockPlayer);
+  ASSERT_TRUE(dog->UseJoystick);
+  field.joystick->inputVector = {1, 0};
+  field.Step();
+  EXPECT_NEAR(dog->myBody->velocity().x, 1.5f, 1e-4);  // lerp(0, 5, 0.3)
+  field.Step(30);
+  EXPECT_NEAR(dog->myBody->velocity().x, 5.0f, 1e-3);
+  // At rest the velocity eases back towards zero.
+  field.joystick->inputVector = {0, 0};
+  field.Step();
+  EXPECT_NEAR(dog->myBody->velocity().x, 3.5f, 1e-2);
+  // Released from control, the stick changes nothing.
+  gm->LockPlayer = false;
+  field.joystick->inputVector = {0, 1};
+  field.Step(5);
+  EXPECT_NEAR(dog->myBody->velocity().y, 0.0f, 1e-4);
+}
+
+TEST(DogController, TapModeSlowsNearTheDestination) {
+  Field field;
+  Level level;
+  GoodBoy* dog = field.Dog({0, 0}, 5);
+  field.Manager(&level);
+  field.Step(2);
+  struct Case {
+    float distance, speed;
+  } cases[] = {{10, 5}, {4.5f, 5}, {3, 5 / 1.6f}, {0.5f, 0}};
+  for (auto c : cases) {
+    dog->Destination = {c.distance, 0, 0};
+    EXPECT_NEAR(dog->SpeedByDistanceToDestination().x, c.speed, 1e-4) << c.distance;
+  }
+}
+
+TEST(SheepFlocking, ALoneSheepSlowsByATenthPerStep) {
+  Field field;
+  SheepMovement* sheep = field.Sheep({0, 0});
+  field.Step();
+  sheep->myBody->SetVelocity({2, 0});
+  field.Step();
+  EXPECT_NEAR(sheep->myBody->velocity().x, 1.8f, 1e-4);
+  field.Step();
+  EXPECT_NEAR(sheep->myBody->velocity().x, 1.62f, 1e-4);
+}
+
+TEST(SheepFlocking, ProbesTurnTheVelocity) {
+  // Each case blocks some of the three probes with a small wall.
+  struct Case {
+    bool l, m, r;
+    float degrees;     // expected turn
+    bool unitLength;   // only the middle: the result has length 1
+  } cases[] = {
+      {false, false, false, 0, false}, {true, false, false, -5, false}, {false, false, true, 5, false},
+      {true, false, true, -5, false},  {false, true, false, 5, true},   {true, true, false, -10, false},
+      {false, true, true, 10, false},  {true, true, true, -10, false},
+  };
+  for (auto c : cases) {
+    SCOPED_TRACE(testing::Message() << c.l << c.m << c.r);
+    Field field;
+    SheepMovement* sheep = field.Sheep({0, 0});
+    sheep->ObstacleLayer.value = 1u << Field::kFences;
+    host::Vec2 spots[3] = {{1, 1}, {1, 0}, {1, -1}};
+    host::Ref<host::SceneObject>* probes[3] = {&sheep->LeftCheck, &sheep->MidCheck, &sheep->RightCheck};
+    bool blocked[3] = {c.l, c.m, c.r};
+    for (int i = 0; i < 3; ++i) {
+      *probes[i] = field.Make("Probe", spots[i] * 5);  // far from each other
+      if (blocked[i]) field.Wall(spots[i] * 5, {0.2f, 0.2f});
+    }
+    field.Step();
+    sheep->TurnDirection = 1;
+    host::Vec2 v{0.3f, 0};
+    host::Vec2 out = sheep->CheckObstacles(v);
+    host::Vec2 expected = SheepMovement::Rotate(v, c.degrees);
+    if (c.unitLength) expected = expected.Normalized();
+    EXPECT_NEAR(out.x, expected.x, 1e-5);
+    EXPECT_NEAR(out.y, expected.y, 1e-5);
+  }
+}
+
+TEST(SheepFlocking, NeighboursComeAndGoWithTriggerContacts) {
+  Field field;
+  SheepMovement* a = field.Sheep({0, 0});
+  SheepMovement* b = field.Sheep({5, 0});
+  a->object().AddComponent<host::CircleCollider2D>()->SetTrigger(true);
+  a->object().GetComponents<host::CircleCollider2D>().back()->SetRadius(2);
+  field.Step();
+  EXPECT_TRUE(a->MyGroup.empty());
+  b->transform().SetPosition({1.5f, 0, 0});
+  field.Step();
+  ASSERT_EQ(a->MyGroup.size(), 1u);
+  EXPECT_EQ(a->MyGroup[0].get(), &b->object());
+  // A neighbour destroyed while listed empties the list.
+  field.host.scene().Destroy(b->object());
+  field.Step(2);
+  EXPECT_TRUE(a->MyGroup.empty());
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "game/actors/sheep_group.h"
+#include "game/support/field.h"
+
+namespace game::test {
+namespace {
+
+struct CorralTest : ::testing::Test {
+  CorralTest() {
+    auto* area = field.Make("Pen", {20, 0});
+    area->AddComponent<host::BoxCollider2D>()->SetSize({4, 4});
+    area->GetComponent<host::BoxCollider2D>()->SetTrigger(true);
+    corral = area->AddComponent<SheepsInsideCorral>();
+    corral->goalCount = 2;
+    corral->OnAcomplish.Add([this] { ++reports; });
+  }
+  host::SceneObject* Body(const std::string& tag, host::Vec2 at, int group = 0) {
+    auto* o = field.Make(tag, at, tag);
+    o->AddComponent<host::Body2D>();
+    o->AddComponent<host::CircleCollider2D>()->SetRadius(0.3f);
+    if (group) o->AddComponent<SheepGroup>()->group = group;
+    return o;
+  }
+  void MoveTo(host::SceneObject* o, host::Vec2 p) {
+    o->transform().SetPosition({p.x, p.y, 0});
+    field.Step();
+  }
+  Field field;
+  SheepsInsideCorral* corral = nullptr;
+  int reports = 0;
+};
+
+TEST_F(CorralTest, TheGoalIsEqualityWithTheDogOutside) {
+  auto* a = Body("sheep", {0, 0});
+  auto* b = Body("sheep", {0, 3});
+  auto* c = Body("sheep", {0, 6});
+  field.Step();
+  MoveTo(a, {20, 0});
+  EXPECT_FALSE(corral->Acomplish());
+  MoveTo(b, {20, 1});
+  EXPECT_TRUE(corral->Acomplish());
+  EXPECT_EQ(reports, 1);
+  MoveTo(c, {20, -1});  // one more than the goal
+  EXPECT_EQ(corral->current, 3);
+  EXPECT_FALSE(corral->Acomplish());
+  MoveTo(c, {0, 6});  // back to the goal: reported again
+  EXPECT_TRUE(corral->Acomplish());
+  EXPECT_EQ(reports, 2);
+  auto* dog = Body("player", {0, -6});
+  MoveTo(dog, {21, 1});
+  EXPECT_TRUE(corral->PlayerInside);
+  EXPECT_FALSE(corral->Acomplish());
+  MoveTo(dog, {0, -6});  // the dog leaving reports
+  EXPECT_TRUE(corral->Acomplish());
+  EXPECT_EQ(reports, 3);
+}
+
+TEST_F(CorralTest, OnlyTheGroupCountsButEveryBodyReEvaluates) {
+  corral->useGroup = true;
+  corral->group = 2;
+  corral->goalCount = 1;
+  auto* mine = Body("sheep", {0, 0}, 2);
+  auto* other = Body("sheep", {0, 3}, 1);
+  auto* plain = Body("sheep", {0, 6});
+  field.Step();
+  MoveTo(mine, {20, 0});
+  EXPECT_EQ(reports, 1);
+  MoveTo(other, {20, 1});
+  MoveTo(plain, {20, -1});
+  EXPECT_EQ(corral->current, 1);
+  EXPECT_EQ(reports, 3);  // each entry evaluated again and the goal still met
+}
+
+TEST_F(CorralTest, TriggersNeverCount) {
+  auto* s = Body("sheep", {0, 0});
+  auto* big = s->AddComponent<host::CircleCollider2D>();
+  big->SetTrigger(true);
+  big->SetRadius(2);
+  field.Step();
+  MoveTo(s, {17.5f, 0});  // only the neighbour trigger reaches the pen
+  EXPECT_EQ(corral->current, 0);
+}
+
+}  // namespace
+}  // namespace game::test
