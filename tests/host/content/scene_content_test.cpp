@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "host/content/content_library.h"
 #include "host/content/instantiate.h"
 #include "host/core/host.h"
@@ -125,6 +128,36 @@ TEST_F(SceneContentTest, WiredCallsReachDescribedMethods) {
   calls.Invoke();
   EXPECT_EQ(rec->number, 8);
   EXPECT_TRUE(host::Log::Contains("has no method NoSuchMethod"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneContentFaults, ABrokenSceneLoadsWhatItCanAndSaysWhatIsWrong) {
+  namespace fs = std::filesystem;
+  testing_support::RegisterTestComponents();
+  fs::path dir = fs::temp_directory_path() / ("flockwork-broken-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::copy(FLOCKWORK_FIXTURE_DIR "/core", dir, fs::copy_options::recursive);
+  std::ofstream(dir / "scenes/Second.json", std::ios::trunc) << R"({ "objects": [
+      { "name": "Fine", "components": [ { "type": "Recorder", "label": 7 }, { "type": "Plain", "speed": 2 } ] },
+      { "name": 12, "components": "none" },
+      "not an object" ] })";
+  host::ContentLibrary library(dir);
+  host::Host host;
+  host.SetSceneSource(&library);
+  host::Log::Clear();
+  EXPECT_FALSE(host.LoadSceneNow("Second"));
+  EXPECT_EQ(host.activeSceneName(), "Second");
+  auto* fine = host.scene().Find("Fine");
+  ASSERT_NE(fine, nullptr);
+  EXPECT_EQ(fine->GetComponent<Recorder>()->label, "r");  // the bad value left the default
+  EXPECT_FLOAT_EQ(fine->GetComponent<Plain>()->speed, 2);
+  EXPECT_TRUE(host::Log::Contains("scenes/Second.json: /objects/0/components/0/label: must be a string"));
+  EXPECT_TRUE(host::Log::Contains("scenes/Second.json: /objects/2: must be an object"));
+  host.Frame(0.02f);  // and the game goes on
+  fs::remove_all(dir);
 }
 
 }  // namespace
