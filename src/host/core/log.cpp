@@ -11,12 +11,21 @@ std::vector<std::string>& Store() {
 bool g_echo = true;
 }  // namespace
 
+// Tests read the kept lines; a long session keeps only the most recent ones.
+constexpr std::size_t kKeep = 4096;
+
+static void Keep(const std::string& line) {
+  auto& lines = Store();
+  if (lines.size() >= kKeep) lines.erase(lines.begin(), lines.begin() + kKeep / 2);
+  lines.push_back(line);
+}
+
 void Log::Info(const std::string& line) {
-  Store().push_back(line);
+  Keep(line);
   if (g_echo) std::fprintf(stderr, "%s\n", line.c_str());
 }
 void Log::Error(const std::string& line) {
-  Store().push_back(line);
+  Keep(line);
   if (g_echo) std::fprintf(stderr, "error: %s\n", line.c_str());
 }
 const std::vector<std::string>& Log::Lines() { return Store(); }
