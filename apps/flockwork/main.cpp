@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "game/autopilot/autopilot.h"
 #include "game/register.h"
 #include "game/session.h"
 #include "host/content/checker.h"
@@ -79,9 +80,12 @@ int main(int argc, char** argv) {
   host::Host& host = session.host();
   if (script) host::Input::PlayScript(*script);
   if (!o.recordFile.empty()) host::Input::StartRecording(o.recordFile, host::Random::CurrentSeed());
+  if (o.autopilot) game::InstallAutopilot(session.host());
   if (!session.Start(o.scene)) return 1;
 
-  const bool realTime = so.display.mode == host::DisplayOptions::Mode::Window;
+  // A window runs on the clock, unless the run must be exact (a script or a state hash): then it
+  // steps like headless, so that the same seed and input give the same game in every mode.
+  const bool realTime = so.display.mode == host::DisplayOptions::Mode::Window && !script && !o.stateHash;
   const float fixed = 1.0f / 60.0f;
   auto last = std::chrono::steady_clock::now();
   int code = 0;

@@ -5,50 +5,82 @@
 #include "game/actors/good_boy.h"
 #include "game/missions/sheeps_inside_corral.h"
 #include "host/core/scene.h"
-#include "host/physics2d/box_collider2d.h"
+#include "host/physics2d/body2d.h"
+#include "host/physics2d/collider2d.h"
 #include "host/physics2d/physics_queries.h"
 
 namespace game {
 
 using host::Vec2;
 
-static bool SolidAt(Vec2 center, float half, std::uint32_t mask) {
-  std::vector<host::Collider2D*> hits;
-  host::Physics2D::OverlapBoxAll(center, {half * 2, half * 2}, 0, hits, mask);
-  return std::any_of(hits.begin(), hits.end(), [](host::Collider2D* c) { return !c->isTrigger(); });
+bool IsScenery(const host::Collider2D& c) {
+  if (c.isTrigger()) return false;
+  const host::Body2D* b = c.attachedBody();
+  return !b || b->bodyType() != host::Body2D::Type::Dynamic;
 }
 
-bool ReadCorral(host::Host& host, std::uint32_t fenceMask, CorralView& out) {
+static bool SceneryIn(Vec2 center, float radius) {
+  std::vector<host::Collider2D*> hits;
+  host::Physics2D::OverlapCircleAll(center, radius, hits, host::Physics2D::kAllLayers);
+  return std::any_of(hits.begin(), hits.end(), [](const host::Collider2D* c) { return IsScenery(*c); });
+}
+
+bool ReadFences(host::Host& host, LevelView& view) {
+  bool any = false;
+  for (host::Collider2D* c : host.scene().FindAll<host::Collider2D>()) {
+    if (!IsScenery(*c)) continue;
+    host::Bounds2D b = c->bounds();
+    if (!any) {
+      view.worldMin = b.min;
+      view.worldMax = b.max;
+      any = true;
+    }
+    view.worldMin = {std::min(view.worldMin.x, b.min.x), std::min(view.worldMin.y, b.min.y)};
+    view.worldMax = {std::max(view.worldMax.x, b.max.x), std::max(view.worldMax.y, b.max.y)};
+  }
+  return any;
+}
+
+bool ReadCorral(host::Host& host, const LevelView& view, CorralView& out) {
   auto* corral = host.scene().FindFirst<SheepsInsideCorral>();
   auto* area = corral ? corral->object().GetComponent<host::Collider2D>() : nullptr;
   if (!area) return false;
   host::Bounds2D b = area->bounds();
   out.min = b.min;
   out.max = b.max;
-  // Walk just outside each edge; the longest run of free samples is the gap.
+  // Walk along each edge just outside the area, where the corral's walls stand; the longest
+  // run of open samples is the gap. An edge on the pasture's border leads nowhere.
   struct Edge {
     Vec2 a, b, outward;
   };
-  const float pad = 0.45f;
-  Edge edges[4] = {{{b.min.x - pad, b.min.y}, {b.min.x - pad, b.max.y}, {-1, 0}},
-                   {{b.max.x + pad, b.min.y}, {b.max.x + pad, b.max.y}, {1, 0}},
-                   {{b.min.x, b.min.y - pad}, {b.max.x, b.min.y - pad}, {0, -1}},
-                   {{b.min.x, b.max.y + pad}, {b.max.x, b.max.y + pad}, {0, 1}}};
+  const Edge edges[4] = {{{b.min.x, b.min.y}, {b.min.x, b.max.y}, {-1, 0}},
+                         {{b.max.x, b.min.y}, {b.max.x, b.max.y}, {1, 0}},
+                         {{b.min.x, b.min.y}, {b.max.x, b.min.y}, {0, -1}},
+                         {{b.min.x, b.max.y}, {b.max.x, b.max.y}, {0, 1}}};
+  auto wallAt = [](Vec2 p, Vec2 outward) {
+    for (float pad : {0.15f, 0.35f, 0.55f})
+      if (SceneryIn(p + outward * pad, 0.12f)) return true;
+    return false;
+  };
   float best = 0;
+  const int samples = 60;
   for (const Edge& e : edges) {
-    const int samples = 40;
+    Vec2 beyond = (e.a + e.b) * 0.5f + e.outward * 1.5f;
+    if (beyond.x < view.worldMin.x || beyond.y < view.worldMin.y || beyond.x > view.worldMax.x ||
+        beyond.y > view.worldMax.y)
+      continue;
     int runStart = -1;
     for (int i = 0; i <= samples + 1; ++i) {
-      bool free = i <= samples && !SolidAt(e.a + (e.b - e.a) * (static_cast<float>(i) / samples), 0.1f, fenceMask);
-      if (free && runStart < 0) runStart = i;
-      if (!free && runStart >= 0) {
-        float len = (e.b - e.a).Length() * (i - runStart) / samples;
+      bool open = i <= samples && !wallAt(e.a + (e.b - e.a) * (static_cast<float>(i) / samples), e.outward);
+      if (open && runStart < 0) runStart = i;
+      if (!open && runStart >= 0) {
+        float len = (e.b - e.a).Length() * static_cast<float>(i - runStart) / samples;
         if (len > best) {
           best = len;
-          float mid = (runStart + i - 1) * 0.5f / samples;
-          Vec2 at = e.a + (e.b - e.a) * mid - e.outward * pad;
-          out.gapOutside = at + e.outward * 1.2f;
-          out.gapInside = at - e.outward * 1.6f;
+          float mid = static_cast<float>(runStart + i - 1) * 0.5f / samples;
+          out.gapMouth = e.a + (e.b - e.a) * mid;
+          out.inward = -e.outward;
+          out.gapHalfWidth = len * 0.5f;
         }
         runStart = -1;
       }
@@ -63,24 +95,8 @@ void ReadActors(host::Host& host, LevelView& view) {
   for (host::SceneObject* s : host.scene().FindWithTag("sheep")) view.sheep.push_back(s->transform().position().xy());
 }
 
-bool FenceBounds(host::Host& host, std::uint32_t fenceMask, Vec2& min, Vec2& max) {
-  bool any = false;
-  for (host::Collider2D* c : host.scene().FindAll<host::Collider2D>()) {
-    if (c->isTrigger() || !((fenceMask >> c->object().layer) & 1u)) continue;
-    host::Bounds2D b = c->bounds();
-    if (!any) {
-      min = b.min;
-      max = b.max;
-      any = true;
-    }
-    min = {std::min(min.x, b.min.x), std::min(min.y, b.min.y)};
-    max = {std::max(max.x, b.max.x), std::max(max.y, b.max.y)};
-  }
-  return any;
-}
-
-void BuildFenceGrid(ShepherdPlanner& planner, Vec2 min, Vec2 max, std::uint32_t fenceMask) {
-  planner.BuildGrid(min, max, [fenceMask](Vec2 c, float half) { return SolidAt(c, half, fenceMask); });
+void BuildFenceGrid(ShepherdPlanner& planner, const LevelView& view) {
+  planner.SetWorld(view.worldMin, view.worldMax, [](Vec2 c, float radius) { return SceneryIn(c, radius); });
 }
 
 }  // namespace game

@@ -9,21 +9,22 @@
 namespace game {
 
 struct LevelView {
-  bool valid = false;
   host::Vec2 dog{};
   std::vector<host::Vec2> sheep;
-  CorralView corral;
+  // Bounds of everything that stands still and stops a dog: the pasture.
   host::Vec2 worldMin{}, worldMax{};
 };
 
-// Finds the corral (the first SheepsInsideCorral with a box area) and its gap: the longest
-// open stretch of its edge that no fence blocks. `fenceMask` names the layers of fences.
-bool ReadCorral(host::Host& host, std::uint32_t fenceMask, CorralView& out);
+// True for a solid collider that does not move on its own (a fence, a wall, a rock).
+bool IsScenery(const host::Collider2D& c);
+// Bounds of the scenery into `view`; false when there is none.
+bool ReadFences(host::Host& host, LevelView& view);
+// Finds the corral (the first SheepsInsideCorral with an area) and its gap: the longest open
+// stretch just outside the area's edge that no scenery blocks.
+bool ReadCorral(host::Host& host, const LevelView& view, CorralView& out);
 // The dog and the sheep as they stand now.
 void ReadActors(host::Host& host, LevelView& view);
-// Fills the planner's grid from the solid colliders on `fenceMask`.
-void BuildFenceGrid(ShepherdPlanner& planner, host::Vec2 min, host::Vec2 max, std::uint32_t fenceMask);
-// Bounds of every solid collider on `fenceMask`: the pasture.
-bool FenceBounds(host::Host& host, std::uint32_t fenceMask, host::Vec2& min, host::Vec2& max);
+// Fills the planner's grid over the pasture from the scenery.
+void BuildFenceGrid(ShepherdPlanner& planner, const LevelView& view);
 
 }  // namespace game

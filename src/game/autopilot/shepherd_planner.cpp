@@ -3,58 +3,42 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <queue>
 
 namespace game {
 
 using host::Vec2;
 
-void ShepherdPlanner::BuildGrid(Vec2 min, Vec2 max, const std::function<bool(Vec2, float)>& blocked) {
+namespace {
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
+constexpr int kDy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
+
+Vec2 Turn(Vec2 v, float degrees) {
+  float a = degrees * host::kDegToRad;
+  float c = std::cos(a), s = std::sin(a);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the grids
+
+void ShepherdPlanner::SetWorld(Vec2 min, Vec2 max, SolidTest solid) {
+  solid_ = std::move(solid);
   min_ = min;
   max_ = max;
   w_ = std::max(1, static_cast<int>(std::ceil((max.x - min.x) / p_.cell)));
   h_ = std::max(1, static_cast<int>(std::ceil((max.y - min.y) / p_.cell)));
-  blocked_.assign(static_cast<std::size_t>(w_ * h_), 0);
-  for (int i = 0; i < w_ * h_; ++i) blocked_[i] = blocked(CenterOf(i), p_.cell * 0.5f + p_.dogRadius) ? 1 : 0;
-}
-
-void ShepherdPlanner::BlockArea(Vec2 min, Vec2 max) {
+  dogGrid_.assign(static_cast<std::size_t>(w_ * h_), 0);
+  sheepGrid_ = dogGrid_;
   for (int i = 0; i < w_ * h_; ++i) {
     Vec2 c = CenterOf(i);
-    float m = p_.dogRadius;
-    if (c.x > min.x - m && c.x < max.x + m && c.y > min.y - m && c.y < max.y + m) blocked_[i] = 1;
+    dogGrid_[i] = solid_ && solid_(c, p_.dogRadius) ? 1 : 0;
+    sheepGrid_[i] = solid_ && solid_(c, p_.sheepClearance) ? 1 : 0;
   }
-}
-
-// The point `distance` from `from` along `behind`; where a fence or the corral is in the way,
-// the free point at that distance whose direction is closest to `behind`.
-Vec2 ShepherdPlanner::FreePointBehind(Vec2 from, Vec2 behind, float distance) const {
-  Vec2 ideal = from + behind * distance;
-  if (blocked_.empty() || Free(CellOf(ideal))) return ideal;
-  for (int k = 1; k <= 12; ++k)
-    for (int sign : {1, -1}) {
-      float a = sign * k * 15.0f * host::kDegToRad;
-      Vec2 d{behind.x * std::cos(a) - behind.y * std::sin(a), behind.x * std::sin(a) + behind.y * std::cos(a)};
-      Vec2 p = from + d * distance;
-      if (Free(CellOf(p))) return p;
-    }
-  return NearestFree(ideal);
-}
-
-Vec2 ShepherdPlanner::NearestFree(Vec2 p) const {
-  int c = CellOf(p);
-  if (blocked_.empty() || Free(c)) return p;
-  float best = std::numeric_limits<float>::infinity();
-  Vec2 out = p;
-  for (int i = 0; i < w_ * h_; ++i)
-    if (!blocked_[i]) {
-      float d = (CenterOf(i) - p).LengthSquared();
-      if (d < best) {
-        best = d;
-        out = CenterOf(i);
-      }
-    }
-  return out;
 }
 
 int ShepherdPlanner::CellOf(Vec2 p) const {
@@ -65,78 +49,222 @@ int ShepherdPlanner::CellOf(Vec2 p) const {
 }
 
 Vec2 ShepherdPlanner::CenterOf(int cell) const {
-  return {min_.x + (cell % w_ + 0.5f) * p_.cell, min_.y + (cell / w_ + 0.5f) * p_.cell};
+  return {min_.x + (static_cast<float>(cell % w_) + 0.5f) * p_.cell,
+          min_.y + (static_cast<float>(cell / w_) + 0.5f) * p_.cell};
 }
 
-bool ShepherdPlanner::Inside(const CorralView& c, Vec2 p, float margin) const {
-  return p.x > c.min.x + margin && p.x < c.max.x - margin && p.y > c.min.y + margin && p.y < c.max.y - margin;
+bool ShepherdPlanner::ClearLine(const Grid& g, Vec2 a, Vec2 b) const {
+  float len = Distance(a, b);
+  int steps = std::max(1, static_cast<int>(std::ceil(len / (p_.cell * 0.5f))));
+  for (int i = 1; i <= steps; ++i)
+    if (!Open(g, CellOf(a + (b - a) * (static_cast<float>(i) / steps)))) return false;
+  return true;
 }
 
-Vec2 ShepherdPlanner::PlanPoint(Vec2 dog, const std::vector<Vec2>& outside, const CorralView& corral) {
-  if (outside.empty()) {
-    // Everyone is in: stand in the mouth of the gap, outside, so nobody wanders out.
-    mode_ = Mode::Hold;
-    Vec2 away = (corral.gapOutside - corral.gapInside).Normalized();
-    return corral.gapOutside + away * 0.8f;
+int ShepherdPlanner::NearestOpen(const Grid& g, Vec2 p) const {
+  int c = CellOf(p);
+  if (Open(g, c)) return c;
+  float best = kInf;
+  int out = -1;
+  for (int i = 0; i < w_ * h_; ++i)
+    if (!g[i]) {
+      float d = (CenterOf(i) - p).LengthSquared();
+      if (d < best) {
+        best = d;
+        out = i;
+      }
+    }
+  return out;
+}
+
+// ---------------------------------------------------------------- the corral
+
+bool ShepherdPlanner::InCorral(Vec2 p) const {
+  return hasCorral_ && p.x > corral_.min.x && p.x < corral_.max.x && p.y > corral_.min.y && p.y < corral_.max.y;
+}
+
+void ShepherdPlanner::SetCorral(const CorralView& corral) {
+  corral_ = corral;
+  hasCorral_ = true;
+  // The dog's body must not touch the area: keep its centre a body's width off it.
+  for (int i = 0; i < w_ * h_; ++i)
+    if (DogCannotStand(CenterOf(i))) dogGrid_[i] = 1;
+  // The sheep's walking distance to the middle of the corral, through the gap.
+  // The point to drive to: `depth` through the gap, or half way across a smaller corral.
+  Vec2 extent = corral.max - corral.min;
+  float across = std::abs(corral.inward.x) * extent.x + std::abs(corral.inward.y) * extent.y;
+  inside_ = corral.gapMouth + corral.inward * std::min(p_.depth, across * 0.5f);
+  toCorral_.assign(sheepGrid_.size(), kInf);
+  int start = NearestOpen(sheepGrid_, inside_);
+  if (start < 0) return;
+  using Item = std::pair<float, int>;
+  std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
+  toCorral_[start] = Distance(CenterOf(start), inside_);
+  open.push({toCorral_[start], start});
+  while (!open.empty()) {
+    auto [d, c] = open.top();
+    open.pop();
+    if (d > toCorral_[c]) continue;
+    int cx = c % w_, cy = c / w_;
+    for (int k = 0; k < 8; ++k) {
+      int nx = cx + kDx[k], ny = cy + kDy[k];
+      if (nx < 0 || ny < 0 || nx >= w_ || ny >= h_) continue;
+      int nc = ny * w_ + nx;
+      if (!Open(sheepGrid_, nc) || (k >= 4 && (!Open(sheepGrid_, cy * w_ + nx) || !Open(sheepGrid_, ny * w_ + cx))))
+        continue;
+      float nd = d + (k < 4 ? 1.0f : 1.4142f) * p_.cell;
+      if (nd < toCorral_[nc]) {
+        toCorral_[nc] = nd;
+        open.push({nd, nc});
+      }
+    }
   }
-  Vec2 centre{};
-  for (Vec2 s : outside) centre += s;
-  centre = centre / static_cast<float>(outside.size());
-  float n = static_cast<float>(outside.size());
-  Vec2 farthest = outside.front();
-  for (Vec2 s : outside)
-    if (Distance(s, centre) > Distance(farthest, centre)) farthest = s;
-  // Past the gap's mouth the goal is the inside; before it, the mouth itself.
-  Vec2 goal = Distance(centre, corral.gapOutside) < 1.5f ? corral.gapInside : corral.gapOutside;
-  float limit = p_.reach * std::pow(n, 2.0f / 3.0f);
-  if (Distance(farthest, centre) > limit) {
-    mode_ = Mode::Collect;
-    pressOn_ = farthest;
-    return FreePointBehind(farthest, (farthest - centre).Normalized(), p_.reach);
-  }
-  mode_ = Mode::Drive;
-  Vec2 behind = (centre - goal).Normalized();
-  if (behind.LengthSquared() == 0) behind = (corral.gapOutside - corral.gapInside).Normalized();
-  pressOn_ = centre;
-  (void)dog;
-  return FreePointBehind(centre, behind, p_.reach * std::sqrt(n));
 }
 
-// A* over the grid; cells near sheep cost more, so the dog walks round the flock.
+float ShepherdPlanner::WayToCorral(Vec2 p) const {
+  if (toCorral_.empty()) return hasCorral_ ? Distance(p, inside_) : 0;
+  int c = CellOf(p);
+  if (!Open(sheepGrid_, c) || toCorral_[c] == kInf) c = NearestOpen(sheepGrid_, p);
+  if (c < 0 || toCorral_[c] == kInf) return Distance(p, inside_) * 4;
+  return toCorral_[c] + Distance(p, CenterOf(c));
+}
+
+// Where the flock goes next: straight to the middle of the corral when nothing stands between,
+// otherwise a few steps along its way there.
+Vec2 ShepherdPlanner::FlockGoal(Vec2 centre) const {
+  if (!hasCorral_ || ClearLine(sheepGrid_, centre, inside_) || toCorral_.empty()) return inside_;
+  int c = NearestOpen(sheepGrid_, centre);
+  if (c < 0 || toCorral_[c] == kInf) return inside_;
+  int steps = static_cast<int>(p_.lookAhead / p_.cell);
+  for (int step = 0; step < steps; ++step) {
+    int best = c, cx = c % w_, cy = c / w_;
+    for (int k = 0; k < 8; ++k) {
+      int nx = cx + kDx[k], ny = cy + kDy[k];
+      if (nx < 0 || ny < 0 || nx >= w_ || ny >= h_) continue;
+      int nc = ny * w_ + nx;
+      if (toCorral_[nc] < toCorral_[best]) best = nc;
+    }
+    if (best == c) break;
+    c = best;
+  }
+  return CenterOf(c);
+}
+
+// ---------------------------------------------------------------- where the dog stands
+
+bool ShepherdPlanner::DogCannotStand(Vec2 p) const {
+  if (hasCorral_) {
+    float m = p_.dogRadius + 0.1f;
+    if (p.x > corral_.min.x - m && p.x < corral_.max.x + m && p.y > corral_.min.y - m && p.y < corral_.max.y + m)
+      return true;
+  }
+  return solid_ && solid_(p, p_.dogRadius);
+}
+
+// Which way the nearest fence within `radius` stands from `at` (unit), or zero in the open.
+Vec2 ShepherdPlanner::WallNormal(Vec2 at, float radius) const {
+  if (!solid_) return {};
+  float dist[16];
+  float nearest = kInf;
+  for (int k = 0; k < 16; ++k) {
+    Vec2 d = Turn({1, 0}, static_cast<float>(k) * 22.5f);
+    dist[k] = kInf;
+    for (float r = 0.3f; r <= radius + 1e-3f; r += 0.1f)
+      if (solid_(at + d * r, 0.05f)) {
+        dist[k] = r;
+        break;
+      }
+    nearest = std::min(nearest, dist[k]);
+  }
+  if (nearest == kInf) return {};
+  Vec2 sum{};
+  for (int k = 0; k < 16; ++k)
+    if (dist[k] <= nearest + 0.05f) sum += Turn({1, 0}, static_cast<float>(k) * 22.5f);
+  return sum.Normalized();
+}
+
+// How much nearer by `cost` a sheep at `at` comes when pushed one short step along `push`:
+// against the fence whose normal is `wall` only the part of the push along the fence moves it,
+// and in a corner it goes nowhere.
+float ShepherdPlanner::Progress(Vec2 at, Vec2 push, Vec2 wall, const std::function<float(Vec2)>& cost) const {
+  float into = Dot(push, wall);
+  if (into > 0) push = push - wall * into;
+  if (push.Length() < 0.2f) return 0;
+  Vec2 q = at + push * 0.6f;
+  if (solid_ && solid_(q, 0.3f)) return 0;
+  return cost(at) - cost(q);
+}
+
+// Where the dog stands to push what is at `anchor` towards `towards` (unit), `distance` from
+// it: straight behind, in the open. Against a fence, or where the dog cannot stand there, the
+// point whose push brings the anchor furthest along by `cost`, the distance still to go. When
+// every push would only press it into a corner, the dog stands back and lets it come out.
+Vec2 ShepherdPlanner::PushPoint(Vec2 anchor, Vec2 towards, float distance, float wallProbe,
+                                const std::function<float(Vec2)>& cost) const {
+  Vec2 behind = -towards;
+  Vec2 ideal = anchor + behind * distance;
+  Vec2 wall = WallNormal(anchor, wallProbe);
+  if (!DogCannotStand(ideal) && wall.LengthSquared() == 0) return ideal;
+  float bestScore = 0.05f;
+  std::optional<Vec2> best;
+  for (int k = 0; k < 24; ++k) {
+    float degrees = static_cast<float>(k <= 12 ? k : k - 24) * 15.0f;
+    Vec2 p = anchor + Turn(behind, degrees) * distance;
+    if (DogCannotStand(p)) continue;
+    float score = Progress(anchor, (anchor - p).Normalized(), wall, cost) - std::abs(degrees) * 1e-3f;
+    if (score > bestScore) {
+      bestScore = score;
+      best = p;
+    }
+  }
+  if (best) return *best;
+  Vec2 open = wall.LengthSquared() > 0 ? -wall : behind;
+  for (int k = 0; k <= 12; ++k)
+    for (int sign : {1, -1}) {
+      Vec2 p = anchor + Turn(open, static_cast<float>(sign * k) * 15.0f) * (p_.push + 1.0f);
+      if (!DogCannotStand(p)) return p;
+    }
+  int c = NearestOpen(dogGrid_, ideal);
+  return c < 0 ? ideal : CenterOf(c);
+}
+
+// ---------------------------------------------------------------- the dog's way
+
+// A* over the grid; cells near sheep cost more, so the dog walks round the flock. Returns the
+// farthest point a few cells along the way that the dog can walk to in a straight line.
 Vec2 ShepherdPlanner::NextWaypoint(Vec2 from, Vec2 to, const std::vector<Vec2>& avoid) {
-  int start = CellOf(from), goal = CellOf(to);
-  if (blocked_.empty() || start < 0 || goal < 0 || start == goal || !Free(goal)) return to;
-  std::size_t cells = blocked_.size();
-  cost_.assign(cells, std::numeric_limits<float>::infinity());
+  int start = CellOf(from), goal = NearestOpen(dogGrid_, to);
+  if (dogGrid_.empty() || start < 0 || goal < 0 || start == goal) return to;
+  std::size_t cells = dogGrid_.size();
+  cost_.assign(cells, kInf);
   from_.assign(cells, -1);
-  auto penalty = [&](int c) {
-    Vec2 p = CenterOf(c);
-    float extra = 0;
+  penalty_.assign(cells, 0);
+  for (std::size_t i = 0; i < cells; ++i) {
+    if (dogGrid_[i]) continue;
+    Vec2 p = CenterOf(static_cast<int>(i));
     for (Vec2 s : avoid) {
       float d = Distance(p, s);
-      if (d < p_.berth) extra += (p_.berth - d) * 4.0f;
+      if (d < p_.berth) penalty_[i] += (p_.berth - d) * 6.0f;
     }
-    return extra;
-  };
+  }
   using Item = std::pair<float, int>;
   std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
   cost_[start] = 0;
-  open.push({0, start});
-  const int dx[8] = {1, -1, 0, 0, 1, 1, -1, -1}, dy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
+  open.push({Distance(CenterOf(start), to), start});
   while (!open.empty()) {
     auto [f, c] = open.top();
     open.pop();
     if (c == goal) break;
+    if (f - Distance(CenterOf(c), to) > cost_[c] + 1e-4f) continue;
     int cx = c % w_, cy = c / w_;
     for (int k = 0; k < 8; ++k) {
-      int nx = cx + dx[k], ny = cy + dy[k];
+      int nx = cx + kDx[k], ny = cy + kDy[k];
       if (nx < 0 || ny < 0 || nx >= w_ || ny >= h_) continue;
       int nc = ny * w_ + nx;
-      if (!Free(nc) && nc != start) continue;
+      if (!Open(dogGrid_, nc)) continue;
       // No cutting corners past a blocked cell.
-      if (k >= 4 && (!Free(cy * w_ + nx) || !Free(ny * w_ + cx))) continue;
-      float step = (k < 4 ? 1.0f : 1.4142f) * p_.cell;
-      float g = cost_[c] + step + penalty(nc) * p_.cell;
+      if (k >= 4 && (!Open(dogGrid_, cy * w_ + nx) || !Open(dogGrid_, ny * w_ + cx))) continue;
+      float g = cost_[c] + ((k < 4 ? 1.0f : 1.4142f) + penalty_[nc]) * p_.cell;
       if (g < cost_[nc]) {
         cost_[nc] = g;
         from_[nc] = c;
@@ -145,34 +273,77 @@ Vec2 ShepherdPlanner::NextWaypoint(Vec2 from, Vec2 to, const std::vector<Vec2>& 
     }
   }
   if (from_[goal] < 0) return to;
-  // Walk back to the first cell after the start, then look ahead while the way is straight.
   std::vector<int> path;
   for (int c = goal; c != start && c >= 0; c = from_[c]) path.push_back(c);
   std::reverse(path.begin(), path.end());
-  std::size_t look = std::min<std::size_t>(path.size(), 3);
-  return path.size() <= 1 ? to : CenterOf(path[look - 1]);
+  std::size_t pick = 0;
+  for (std::size_t i = 0; i < path.size() && i < 4; ++i)
+    if (ClearLine(dogGrid_, from, CenterOf(path[i]))) pick = i;
+  return pick + 1 == path.size() ? to : CenterOf(path[pick]);
 }
 
-Vec2 ShepherdPlanner::Steer(Vec2 dog, const std::vector<Vec2>& sheep, const CorralView& corral) {
+// ---------------------------------------------------------------- the stick
+
+Vec2 ShepherdPlanner::Steer(Vec2 dog, const std::vector<Vec2>& sheep) {
+  auto toCorral = [this](Vec2 p) { return WayToCorral(p); };
   std::vector<Vec2> outside;
   for (Vec2 s : sheep)
-    if (!Inside(corral, s, -0.35f)) outside.push_back(s);  // as the corral counts: the body touches the area
-  target_ = NearestFree(PlanPoint(dog, outside, corral));
-  float toTarget = Distance(dog, target_);
-  if (toTarget < p_.arrive) {
-    if (mode_ == Mode::Hold) return {};
-    // At the point: keep a gentle pressure on the sheep (or the flock) being moved.
-    return (pressOn_ - dog).Normalized() * p_.slowest;
+    if (!InCorral(s)) outside.push_back(s);
+  if (outside.empty()) {
+    // Everyone is in: stand in front of the gap, so that nobody wanders out.
+    mode_ = Mode::Hold;
+    goal_ = inside_;
+    target_ = PushPoint(corral_.gapMouth, corral_.inward, p_.dogRadius + 1.0f, 0.7f, toCorral);
+  } else {
+    Vec2 centre{};
+    for (Vec2 s : outside) centre += s;
+    float n = static_cast<float>(outside.size());
+    centre = centre / n;
+    Vec2 farthest = outside.front();
+    for (Vec2 s : outside)
+      if (Distance(s, centre) > Distance(farthest, centre)) farthest = s;
+    float spread = Distance(farthest, centre);
+    float limit = p_.reach * std::pow(n, 2.0f / 3.0f);
+    bool wasCollecting = mode_ == Mode::Collect;
+    if (wasCollecting) mode_ = spread < limit * p_.collectBack ? Mode::Drive : Mode::Collect;
+    else mode_ = spread > limit ? Mode::Collect : Mode::Drive;
+    if (mode_ == Mode::Collect && wasCollecting) {
+      // Stay with the straggler already being fetched while it is about as far out as any
+      // (two sheep are always equally far from their centre).
+      float nearestToLast = kInf;
+      for (Vec2 s : outside)
+        if (Distance(s, centre) >= spread * 0.8f && Distance(s, collecting_) < nearestToLast) {
+          nearestToLast = Distance(s, collecting_);
+          farthest = s;
+        }
+    }
+    collecting_ = farthest;
+    goal_ = FlockGoal(centre);
+    if (mode_ == Mode::Collect) {
+      Vec2 towards = (centre - farthest).Normalized();
+      target_ = PushPoint(farthest, towards, p_.reach, 0.7f, [centre](Vec2 p) { return Distance(p, centre); });
+    } else {
+      Vec2 towards = (goal_ - centre).Normalized();
+      if (towards.LengthSquared() == 0) towards = corral_.inward;
+      // r·√N behind the centre, but never so far that the flock's tail would not feel the dog.
+      float tail = 0;
+      for (Vec2 s : outside) tail = std::max(tail, Dot(centre - s, towards));
+      float distance = std::min(p_.reach * std::sqrt(n), tail + p_.push * 0.85f);
+      target_ = PushPoint(centre, towards, distance, 1.0f, toCorral);
+    }
   }
-  // Walk round the flock to the point; near it, step straight in.
-  Vec2 way = toTarget > 1.5f ? NextWaypoint(dog, target_, outside) : target_;
+
+  float toTarget = Distance(dog, target_);
+  Vec2 way = toTarget > 1.0f ? NextWaypoint(dog, target_, outside) : target_;
   Vec2 dir = (way - dog).Normalized();
-  float nearest = std::numeric_limits<float>::infinity();
-  for (Vec2 s : outside) nearest = std::min(nearest, Distance(dog, s));
+  float nearest = kInf;
+  for (Vec2 s : sheep) nearest = std::min(nearest, Distance(dog, s));
+  // Sheep that feel the dog run at their own pace: the dog goes no faster, or it scatters them.
+  float felt = p_.push + 0.3f;
   float speed = 1.0f;
-  if (nearest < p_.slowNear) speed = std::max(p_.slowest, nearest / p_.slowNear);
-  // Ease in on the point itself.
-  speed = std::min(speed, std::max(p_.slowest, toTarget / 1.5f));
+  if (nearest < p_.slowNear)
+    speed = p_.pushSpeed + (1 - p_.pushSpeed) * host::Clamp01((nearest - felt) / (p_.slowNear - felt));
+  speed = std::min(speed, toTarget * p_.gain);
   return dir * speed;
 }
 

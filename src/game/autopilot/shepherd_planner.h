@@ -2,13 +2,14 @@
 // The shepherd's mind: from what a player sees (the dog, the sheep, the corral and the
 // fences) it picks where the dog should be and which way to push the stick.
 //
-// Collect or drive, after Strömbom et al. (2014): with r the reach between sheep and N the
-// sheep still outside, when the one farthest from their centre is farther than r·N^(2/3) the dog
+// Collect or drive, after Strömbom et al. (2014): with r the reach of the flock and N the sheep
+// still outside, when the one farthest from their centre is farther than r·N^(2/3) the dog
 // goes to the point r behind that sheep (on the line from the centre through it) and pushes it
 // in; otherwise it goes to the point r·√N behind the centre (on the line from the goal through
-// the centre) and pushes the flock towards the goal. The goal is the corral's gap, then its
-// inside. The dog walks a coarse grid around fences and gives the flock a wide berth on its
-// way, and slows down near sheep so as not to scatter them.
+// the centre) and pushes the flock towards the goal: the inside of the corral, through its gap,
+// and a few steps along the sheep's way there when a fence stands between.
+// The dog walks a coarse grid around fences, gives the flock a wide berth on its way, and
+// slows down near sheep so as not to scatter them.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -18,58 +19,84 @@
 namespace game {
 
 struct CorralView {
-  host::Vec2 min, max;    // the inside
-  host::Vec2 gapOutside;  // just outside the gap
-  host::Vec2 gapInside;   // just inside it
+  host::Vec2 min, max;        // the area that counts the sheep
+  host::Vec2 gapMouth;        // middle of the gap, on the area's edge
+  host::Vec2 inward{1, 0};    // unit: through the gap into the corral
+  float gapHalfWidth = 1;
 };
 
 struct ShepherdParams {
-  float reach = 1.2f;         // r
-  float dogRadius = 0.5f;     // kept clear of fences
+  // r, the flock's own spacing scale: the sheep keep about a unit apart, as the agents'
+  // interaction distance sets the scale in the paper. (The dog's push reaches farther, see
+  // `push`, but its drive point r·√N behind the centre must stay within that push of the
+  // flock's tail.)
+  float reach = 1.0f;
+  float collectBack = 0.75f;  // collecting ends when the straggler is back within this share of the limit
+  float push = 2.9f;          // how near the dog must come for a sheep to feel it, learnt by playing
+  float dogRadius = 0.45f;    // clearance from scenery
+  float sheepClearance = 0.6f;  // the sheep's way to the corral keeps this far off fences
   float cell = 0.5f;          // grid size
-  float berth = 2.2f;         // the flock's space that the dog's path goes around
-  float slowNear = 3.0f;      // distance to the nearest sheep below which the dog slows
-  float slowest = 0.35f;      // stick length when touching sheep
-  float arrive = 0.35f;       // close enough to the point
+  float berth = 3.8f;         // the dog's way round the flock keeps this far from sheep
+  float slowNear = 4.5f;      // nearest sheep closer than this: the dog slows down
+  float pushSpeed = 0.45f;    // stick length while sheep feel the dog: about their own top speed
+  float gain = 1.5f;          // stick length per unit of distance to the point
+  float depth = 2.5f;         // the flock is driven this far through the gap
+  float lookAhead = 3.0f;     // a flock that cannot see that point follows its way this far ahead
 };
 
 class ShepherdPlanner {
  public:
   enum class Mode { Collect, Drive, Hold };
+  // Whether a circle of `radius` around `centre` meets a fence or other scenery.
+  using SolidTest = std::function<bool(host::Vec2 centre, float radius)>;
 
   explicit ShepherdPlanner(ShepherdParams params = {}) : p_(params) {}
 
-  // Marks grid cells the dog cannot stand in; `blocked(center, halfSize)` asks the world.
-  void BuildGrid(host::Vec2 min, host::Vec2 max, const std::function<bool(host::Vec2, float)>& blocked);
+  // The pasture between `min` and `max`, and where its fences stand.
+  void SetWorld(host::Vec2 min, host::Vec2 max, SolidTest solid);
+  // The corral: kept clear of the dog (a dog inside spoils the count), and the sheep's way
+  // to it round the fences, from everywhere in the pasture.
+  void SetCorral(const CorralView& corral);
 
-  // Keeps the dog out of an area (the corral: a dog inside it spoils the count).
-  void BlockArea(host::Vec2 min, host::Vec2 max);
-
-  // The stick direction for this moment (length at most 1).
-  host::Vec2 Steer(host::Vec2 dog, const std::vector<host::Vec2>& sheep, const CorralView& corral);
+  // The stick for this moment (length at most 1).
+  host::Vec2 Steer(host::Vec2 dog, const std::vector<host::Vec2>& sheep);
 
   Mode mode() const { return mode_; }
-  host::Vec2 target() const { return target_; }
+  host::Vec2 target() const { return target_; }   // where the dog is heading
+  host::Vec2 flockGoal() const { return goal_; }  // where the flock is being driven
+  bool InCorral(host::Vec2 p) const;
+  // How far a sheep at `p` has to walk to the middle of the corral.
+  float WayToCorral(host::Vec2 p) const;
 
  private:
-  bool Inside(const CorralView& c, host::Vec2 p, float margin = 0) const;
-  host::Vec2 PlanPoint(host::Vec2 dog, const std::vector<host::Vec2>& outside, const CorralView& corral);
-  host::Vec2 NextWaypoint(host::Vec2 from, host::Vec2 to, const std::vector<host::Vec2>& avoid);
+  using Grid = std::vector<std::uint8_t>;  // 1 where blocked
   int CellOf(host::Vec2 p) const;
   host::Vec2 CenterOf(int cell) const;
-  host::Vec2 NearestFree(host::Vec2 p) const;
-  host::Vec2 FreePointBehind(host::Vec2 from, host::Vec2 behind, float distance) const;
-  bool Free(int cell) const { return cell >= 0 && cell < static_cast<int>(blocked_.size()) && !blocked_[cell]; }
+  static bool Open(const Grid& g, int cell) { return cell >= 0 && cell < static_cast<int>(g.size()) && !g[cell]; }
+  bool ClearLine(const Grid& g, host::Vec2 a, host::Vec2 b) const;
+  int NearestOpen(const Grid& g, host::Vec2 p) const;
+  bool DogCannotStand(host::Vec2 p) const;
+  host::Vec2 WallNormal(host::Vec2 at, float radius) const;
+  float Progress(host::Vec2 at, host::Vec2 push, host::Vec2 wall, const std::function<float(host::Vec2)>& cost) const;
+  host::Vec2 PushPoint(host::Vec2 anchor, host::Vec2 towards, float distance, float wallProbe,
+                       const std::function<float(host::Vec2)>& cost) const;
+  host::Vec2 FlockGoal(host::Vec2 centre) const;
+  host::Vec2 NextWaypoint(host::Vec2 from, host::Vec2 to, const std::vector<host::Vec2>& avoid);
 
   ShepherdParams p_;
+  SolidTest solid_;
   host::Vec2 min_{}, max_{};
   int w_ = 0, h_ = 0;
-  std::vector<std::uint8_t> blocked_;
+  Grid dogGrid_, sheepGrid_;
+  CorralView corral_;
+  bool hasCorral_ = false;
+  host::Vec2 inside_{};
+  std::vector<float> toCorral_;  // each cell's walking distance (for sheep) to `inside_`
   Mode mode_ = Mode::Drive;
-  host::Vec2 target_{};
-  host::Vec2 pressOn_{};  // what the dog leans towards once at its point
+  host::Vec2 target_{}, goal_{};
+  host::Vec2 collecting_{};  // the straggler being fetched
   // Scratch for the path search, kept between calls.
-  std::vector<float> cost_;
+  std::vector<float> cost_, penalty_;
   std::vector<int> from_;
 };
 

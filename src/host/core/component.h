@@ -38,6 +38,10 @@ enum HookBits : unsigned {
   kHookPointerDrag = 1u << 4,
   kHookPointerUp = 1u << 5,
   kHookPointerClick = 1u << 6,
+  // 2D trigger contacts: a delivery calls only the components that answer it.
+  kHookTriggerBegin = 1u << 7,
+  kHookTriggerStay = 1u << 8,
+  kHookTriggerEnd = 1u << 9,
 };
 
 class Component : public Lifetime {
@@ -47,7 +51,7 @@ class Component : public Lifetime {
   virtual const char* TypeName() const = 0;
   // Designer-set fields and designer-callable methods, described once.
   virtual void Describe(FieldVisitor&) {}
-  // Which per-frame and pointer hooks the class overrides, so the host calls only those.
+  // Which per-frame, pointer and trigger hooks the class overrides, so the host calls only those.
   virtual unsigned HookMask() const { return 0; }
 
   virtual void OnCreate() {}
@@ -78,6 +82,8 @@ class Component : public Lifetime {
   // Enabled, on an active object.
   bool isActiveAndEnabled() const;
   bool started() const { return started_; }
+  // HookMask(), as read when the component was attached to its object.
+  unsigned hooks() const { return hooks_; }
 
   RoutineId StartRoutine(Routine routine);
   void StopRoutine(RoutineId id);
@@ -87,6 +93,7 @@ class Component : public Lifetime {
   friend class Scene;
   friend class SceneObject;
   SceneObject* object_ = nullptr;
+  unsigned hooks_ = 0;
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
@@ -106,6 +113,10 @@ unsigned HookMaskOf() {
   if (!std::is_same_v<decltype(&T::OnPointerDrag), PointerHook>) m |= kHookPointerDrag;
   if (!std::is_same_v<decltype(&T::OnPointerUp), PointerHook>) m |= kHookPointerUp;
   if (!std::is_same_v<decltype(&T::OnPointerClick), PointerHook>) m |= kHookPointerClick;
+  using TriggerHook = void (Component::*)(Collider2D&);
+  if (!std::is_same_v<decltype(&T::OnTriggerBegin), TriggerHook>) m |= kHookTriggerBegin;
+  if (!std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook>) m |= kHookTriggerStay;
+  if (!std::is_same_v<decltype(&T::OnTriggerEnd), TriggerHook>) m |= kHookTriggerEnd;
   return m;
 }
 

@@ -1,5 +1,7 @@
 #include "host/core/host.h"
 
+#include <atomic>
+
 #include "host/core/log.h"
 
 namespace host {
@@ -21,6 +23,11 @@ Host::~Host() {
 }
 
 Host* Host::Current() { return g_current; }
+
+std::size_t Host::NextServiceId() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
 
 void Host::LoadScene(const std::string& name) { pendingScene_ = name; }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -56,16 +57,21 @@ class Host {
   T* AddSystem(std::unique_ptr<T> system) {
     T* raw = system.get();
     systems_.push_back(std::move(system));
-    services_[std::type_index(typeid(T))] = raw;
+    Provide<T>(raw);
     return raw;
   }
   // Plain services (stores, content) that take no part in the frame; not owned.
   template <class T>
-  void Provide(T* service) { services_[std::type_index(typeid(T))] = service; }
+  void Provide(T* service) {
+    std::size_t id = ServiceId<std::remove_cv_t<T>>();
+    if (services_.size() <= id) services_.resize(id + 1, nullptr);
+    services_[id] = const_cast<std::remove_cv_t<T>*>(service);
+  }
+  // Components ask for their services every step: an index, not a hashed type name.
   template <class T>
   T* Get() const {
-    auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    std::size_t id = ServiceId<std::remove_cv_t<T>>();
+    return id < services_.size() ? static_cast<T*>(services_[id]) : nullptr;
   }
 
   void SetSceneSource(SceneSource* source) { sceneSource_ = source; }
@@ -87,13 +93,19 @@ class Host {
   void NotifyBeforeDestroy(SceneObject& o);
 
  private:
+  static std::size_t NextServiceId();
+  template <class T>
+  static std::size_t ServiceId() {
+    static const std::size_t id = NextServiceId();
+    return id;
+  }
   void PhysicsStep();
 
   std::unique_ptr<Scene> scene_;
   Clock clock_;
   RoutineScheduler routines_;
   std::vector<std::unique_ptr<HostSystem>> systems_;
-  std::unordered_map<std::type_index, void*> services_;
+  std::vector<void*> services_;  // by ServiceId
   SceneSource* sceneSource_ = nullptr;
   std::string activeScene_;
   std::optional<std::string> pendingScene_;

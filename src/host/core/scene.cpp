@@ -132,7 +132,9 @@ Component* Scene::AttachComponent(SceneObject& o, std::unique_ptr<Component> c) 
   Component* raw = c.get();
   raw->object_ = &o;
   o.components_.push_back(std::move(c));
+  ++componentsVersion_;
   unsigned mask = raw->HookMask();
+  raw->hooks_ = mask;
   if (mask & kHookFrame) frameHooks_.push_back(raw);
   if (mask & kHookPhysicsStep) stepHooks_.push_back(raw);
   if (mask & kHookLateFrame) lateHooks_.push_back(raw);
@@ -230,6 +232,7 @@ void Scene::DestroyComponentNow(Component& c) {
   auto& list = c.object_->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
   if (it != list.end()) list.erase(it);
+  ++componentsVersion_;
 }
 
 void Scene::DestroyNow(SceneObject& root) {

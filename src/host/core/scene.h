@@ -2,6 +2,7 @@
 // The live scene graph: owns every scene object, runs the lifecycle and queued destroys.
 // Changes made while the graph is walked take effect safely: new components wait for the next
 // frame's start pass, destroys wait for the end of the frame.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,6 +63,9 @@ class Scene {
     return out;
   }
   std::size_t ObjectCount() const { return objects_.size(); }
+  // Grows whenever a component is attached to or taken off an object, so that systems that
+  // cache what an object's components answer know when to look again.
+  std::uint64_t componentsVersion() const { return componentsVersion_; }
 
   // Frame passes, called by the host.
   void RunStarts();
@@ -108,6 +112,7 @@ class Scene {
   };
   std::vector<PendingDestroy> destroys_;
   std::uint64_t nextSerial_ = 1;
+  std::uint64_t componentsVersion_ = 0;
 };
 
 }  // namespace host

@@ -117,12 +117,6 @@ void Body2D::SetBullet(bool bullet) {
   if (auto* w = host().Get<Physics2DWorld>()) w->UpdateContinuous();
 }
 
-Vec2 Body2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : Vec2{}; }
-
-void Body2D::SetVelocity(Vec2 v) {
-  if (body_) body_->SetLinearVelocity(ToB2(v));
-}
-
 float Body2D::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRadToDeg : 0; }
 
 void Body2D::SetAngularVelocity(float degreesPerSecond) {

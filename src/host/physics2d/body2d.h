@@ -48,8 +48,15 @@ class Body2D : public Component {
   bool bullet() const { return bullet_; }
   void SetBullet(bool bullet);
 
-  Vec2 velocity() const;
-  void SetVelocity(Vec2 v);
+  // Read and set by every sheep every step: kept inline.
+  Vec2 velocity() const {
+    if (!body_) return {};
+    const b2Vec2& v = body_->GetLinearVelocity();
+    return {v.x, v.y};
+  }
+  void SetVelocity(Vec2 v) {
+    if (body_) body_->SetLinearVelocity(b2Vec2(v.x, v.y));
+  }
   float angularVelocity() const;  // degrees per second
   void SetAngularVelocity(float degreesPerSecond);
   void AddForce(Vec2 force);

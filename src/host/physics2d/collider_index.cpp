@@ -34,6 +34,8 @@ int ColliderIndex::Add(Collider2D* collider, const void* body, int layer, bool t
   } else {
     slot = static_cast<int>(entries_.size());
     entries_.emplace_back();
+    hot_.emplace_back();
+    marks_.push_back(0);
   }
   Entry& e = entries_[slot];
   e.collider = collider;
@@ -46,14 +48,16 @@ int ColliderIndex::Add(Collider2D* collider, const void* body, int layer, bool t
   e.proxy = -1;
   e.pairHead = -1;
   e.pairCount = 0;
+  e.listens = 0;
   e.shape = shape;
   e.xf = xf;
-  e.changedAt = pass_;
+  Place(slot);
   e.proxy = TreeOf(e).CreateProxy(e.Bounds(), SlotData(slot));
-  e.fat = TreeOf(e).GetFatAABB(e.proxy);
+  hot_[slot].fat = TreeOf(e).GetFatAABB(e.proxy);
   int kind = trigger ? kTrigger : kSolid;
   ++counts_[kind][layer];
   occupied_ |= 1u << layer;
+  Join(kind, layer, slot);
   MarkMoved(slot);
   return slot;
 }
@@ -67,14 +71,42 @@ void ColliderIndex::Remove(int slot, std::vector<TriggerEvent>& ends) {
                       TriggerEvent::Kind::End});
     DestroyPair(p);
   }
+  SetListens(slot, 0);
   TreeOf(e).DestroyProxy(e.proxy);
   int kind = e.trigger ? kTrigger : kSolid;
   if (--counts_[kind][e.layer] == 0 && counts_[1 - kind][e.layer] == 0) occupied_ &= ~(1u << e.layer);
+  Leave(kind, e.layer, slot);
   e.collider = nullptr;
   e.body = nullptr;
   e.moved = false;
   e.proxy = -1;
   freeSlots_.push_back(slot);
+}
+
+void ColliderIndex::Join(int kind, int layer, int slot) {
+  Few& few = few_[kind][layer];
+  if (!few.valid) return;
+  if (counts_[kind][layer] > kFewMost) {
+    few.valid = false;
+    few.slots.clear();
+    return;
+  }
+  few.slots.push_back(slot);
+}
+
+// Called once the entry is out of its tree but still holds its kind and layer.
+void ColliderIndex::Leave(int kind, int layer, int slot) {
+  Few& few = few_[kind][layer];
+  if (few.valid) {
+    std::erase(few.slots, slot);
+    return;
+  }
+  if (counts_[kind][layer] > kFewMost / 2) return;
+  few.valid = true;
+  for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
+    const Entry& e = entries_[i];
+    if (i != slot && e.collider && (e.trigger ? kTrigger : kSolid) == kind && e.layer == layer) few.slots.push_back(i);
+  }
 }
 
 void ColliderIndex::MarkMoved(int slot) {
@@ -84,20 +116,69 @@ void ColliderIndex::MarkMoved(int slot) {
   moveBuffer_.push_back(slot);
 }
 
+void ColliderIndex::Place(int slot) {
+  const Entry& e = entries_[slot];
+  Hot& h = hot_[slot];
+  h.changedAt = pass_;
+  if (e.shape.isCircle) {
+    h.center = b2Mul(e.xf, e.shape.circle.m_p);
+    h.radius = e.shape.circle.m_radius;
+  } else {
+    h.radius = -1;
+  }
+}
+
 void ColliderIndex::SetPose(int slot, const b2Transform& xf) {
   Entry& e = entries_[slot];
   b2Vec2 d = xf.p - e.xf.p;
   e.xf = xf;
-  e.changedAt = pass_;
-  if (TreeOf(e).MoveProxy(e.proxy, e.Bounds(), d)) {
-    e.fat = TreeOf(e).GetFatAABB(e.proxy);
+  Place(slot);
+  const Hot& h = hot_[slot];
+  // A circle's box, as b2CircleShape::ComputeAABB makes it, without the virtual call.
+  b2AABB box;
+  if (h.radius >= 0) {
+    box.lowerBound.Set(h.center.x - h.radius, h.center.y - h.radius);
+    box.upperBound.Set(h.center.x + h.radius, h.center.y + h.radius);
+  } else {
+    box = e.Bounds();
+  }
+  if (TreeOf(e).MoveProxy(e.proxy, box, d)) {
+    hot_[slot].fat = TreeOf(e).GetFatAABB(e.proxy);
     MarkMoved(slot);
   }
+}
+
+void ColliderIndex::SetListens(int slot, std::uint32_t bits) {
+  Entry& e = entries_[slot];
+  std::uint32_t gone = e.listens & ~bits, added = bits & ~e.listens;
+  for (; gone; gone &= gone - 1) {
+    int bit = std::countr_zero(gone);
+    if (--listenCounts_[bit] == 0) listening_ &= ~(1u << bit);
+  }
+  for (; added; added &= added - 1) {
+    int bit = std::countr_zero(added);
+    if (listenCounts_[bit]++ == 0) listening_ |= 1u << bit;
+  }
+  e.listens = bits;
 }
 
 void ColliderIndex::SetShape(int slot, const ColliderShape& shape, const b2Transform& xf) {
   entries_[slot].shape = shape;
   SetPose(slot, xf);
+}
+
+// Overlaps() of the two entries; two circles are told from the hot copies alone.
+inline bool ColliderIndex::Touching(int a, int b) const {
+  const Hot& ha = hot_[a];
+  const Hot& hb = hot_[b];
+  if (ha.radius >= 0 && hb.radius >= 0) {
+    b2Vec2 d = hb.center - ha.center;
+    float r = ha.radius + hb.radius;
+    return b2Dot(d, d) < r * r;
+  }
+  const Entry& ea = entries_[a];
+  const Entry& eb = entries_[b];
+  return Overlaps(ea.shape, ea.xf, eb.shape, eb.xf);
 }
 
 void ColliderIndex::UpdatePairs(std::vector<TriggerEvent>& events) {
@@ -106,18 +187,19 @@ void ColliderIndex::UpdatePairs(std::vector<TriggerEvent>& events) {
   for (int slot : moveBuffer_) entries_[slot].moved = false;
   moveBuffer_.clear();
 
-  for (int i = 0; i < static_cast<int>(pairs_.size()); ++i) {
+  for (int i = 0, n = static_cast<int>(pairs_.size()); i < n; ++i) {
     Pair& p = pairs_[i];
     if (!p.alive) continue;
-    const Entry& a = entries_[p.entry[0]];
-    const Entry& b = entries_[p.entry[1]];
+    const Hot& a = hot_[p.entry[0]];
+    const Hot& b = hot_[p.entry[1]];
     // Neither side changed since the last pass: nor did the pair.
     if (p.tested && a.changedAt != pass_ && b.changedAt != pass_) continue;
     bool near = b2TestOverlap(a.fat, b.fat);
-    bool touching = near && Overlaps(a.shape, a.xf, b.shape, b.xf);
+    bool touching = near && Touching(p.entry[0], p.entry[1]);
     p.tested = true;
     if (touching != p.touching)
-      events.push_back({a.collider, b.collider, touching ? TriggerEvent::Kind::Begin : TriggerEvent::Kind::End});
+      events.push_back({entries_[p.entry[0]].collider, entries_[p.entry[1]].collider,
+                        touching ? TriggerEvent::Kind::Begin : TriggerEvent::Kind::End});
     p.touching = touching;
     if (!near) DestroyPair(i);
   }
@@ -126,7 +208,18 @@ void ColliderIndex::UpdatePairs(std::vector<TriggerEvent>& events) {
 
 void ColliderIndex::FindPairs(int slot) {
   const Entry& e = entries_[slot];
-  const b2AABB fat = e.fat;
+  const b2AABB fat = hot_[slot].fat;
+  // Its partners are marked once, so that each candidate is one look-up, not a list walk.
+  if (++markToken_ == 0) {
+    std::fill(marks_.begin(), marks_.end(), 0u);
+    markToken_ = 1;
+  }
+  for (int i = e.pairHead; i >= 0;) {
+    const Pair& p = pairs_[i];
+    int side = Side(p, slot);
+    marks_[p.entry[1 - side]] = markToken_;
+    i = p.next[side];
+  }
   struct Callback {
     ColliderIndex* self;
     const b2DynamicTree* tree;
@@ -156,19 +249,9 @@ void ColliderIndex::ConsiderPair(int q, int o) {
   if (a.body == b.body) return;
   // Both moved: the search from the higher slot makes the pair.
   if (b.moved && o > q) return;
-  if (HasPair(q, o)) return;
+  if (marks_[o] == markToken_) return;  // already partners
   CreatePair(q, o);
-}
-
-bool ColliderIndex::HasPair(int a, int b) const {
-  if (entries_[b].pairCount < entries_[a].pairCount) std::swap(a, b);
-  for (int i = entries_[a].pairHead; i >= 0;) {
-    const Pair& p = pairs_[i];
-    int side = Side(p, a);
-    if (p.entry[1 - side] == b) return true;
-    i = p.next[side];
-  }
-  return false;
+  marks_[o] = markToken_;
 }
 
 bool ColliderIndex::IsTouching(int a, int b) const {
@@ -241,6 +324,35 @@ Collider2D* ColliderIndex::FirstOverlap(const ColliderShape& shape, const b2Tran
     if (Overlaps(shape, xf, e.shape, e.xf)) best = &e;
   };
   Visit(shape.Bounds(xf), mask, f);
+  return best ? best->collider : nullptr;
+}
+
+Collider2D* ColliderIndex::FirstOverlapCircle(b2Vec2 center, float radius, std::uint32_t mask) const {
+  // As FirstOverlap with a circle shape round `center`: the same box and the same tests.
+  const float r = std::max(radius, kMinShapeExtent);
+  b2AABB box;
+  box.lowerBound.Set(center.x - r, center.y - r);
+  box.upperBound.Set(center.x + r, center.y + r);
+  b2Transform at;
+  at.p = center;
+  at.q.SetIdentity();  // as b2Rot(0), without the sine and cosine
+  b2CircleShape circle;
+  circle.m_radius = r;
+  const Entry* best = nullptr;
+  auto f = [&](const Entry& e) {
+    if (best && e.serial >= best->serial) return;
+    const Hot& h = hot_[&e - entries_.data()];
+    bool hit;
+    if (h.radius >= 0) {
+      b2Vec2 d = h.center - center;
+      float rr = r + h.radius;
+      hit = b2Dot(d, d) < rr * rr;
+    } else {
+      hit = b2TestOverlap(&circle, 0, &e.shape.get(), 0, at, e.xf);
+    }
+    if (hit) best = &e;
+  };
+  Visit(box, mask, f);
   return best ? best->collider : nullptr;
 }
 

@@ -33,22 +33,22 @@ struct TriggerEvent {
 
 class ColliderIndex {
  public:
-  // The first cache line holds what the pair pass reads for every pair.
+  // What a pose update reads comes first: the pose, the tree and, at the shape's head, a
+  // circle's centre and radius.
   struct Entry {
-    b2AABB fat{};                    // the proxy's fat AABB, as in its tree
     b2Transform xf{b2Vec2_zero, b2Rot(0)};
-    std::uint32_t changedAt = 0;     // pass in which the pose or shape last changed
     int proxy = -1;
     int pairHead = -1;
     int pairCount = 0;
+    int layer = 0;
     Collider2D* collider = nullptr;  // none: a free slot
     const void* body = nullptr;      // the body it moves with; none: follows its transform
-    ColliderShape shape;
     std::uint64_t serial = 0;
-    int layer = 0;
+    std::uint32_t listens = 0;       // the owner's bits for the entry (see SetListens)
     bool trigger = false;
     bool moved = false;              // waiting in the move buffer
     bool leaving = false;            // switched off during a delivery; out once it ends
+    ColliderShape shape;
     b2AABB Bounds() const { return shape.Bounds(xf); }
   };
 
@@ -66,6 +66,10 @@ class ColliderIndex {
   // A leaving collider gets no more stays; it is taken out after the delivery.
   void SetLeaving(int slot, bool leaving) { entries_[slot].leaving = leaving; }
   int slotCount() const { return static_cast<int>(entries_.size()); }
+  // Bits the owner keeps with an entry (the world: which trigger hooks its object answers),
+  // so that a pass over the pairs can skip the ones nobody listens to, or skip itself.
+  void SetListens(int slot, std::uint32_t bits);
+  bool AnyListens(std::uint32_t bits) const { return (listening_ & bits) != 0; }
 
   // After a step: new pairs for the colliders that moved far, then an exact test of every
   // pair; begins and ends are appended to `events`.
@@ -77,6 +81,18 @@ class ColliderIndex {
       const Entry& a = entries_[p.entry[0]];
       const Entry& b = entries_[p.entry[1]];
       if (!a.leaving && !b.leaving) f(*a.collider, *b.collider);
+    }
+  }
+  // The touching pairs in which a side listens for one of `bits`: f(a, b, aListens, bListens).
+  template <class F>
+  void ForEachTouchingPairListening(std::uint32_t bits, F&& f) const {
+    if (!AnyListens(bits)) return;
+    for (const Pair& p : pairs_) {
+      if (!p.alive || !p.touching) continue;
+      const Entry& a = entries_[p.entry[0]];
+      const Entry& b = entries_[p.entry[1]];
+      bool la = (a.listens & bits) != 0, lb = (b.listens & bits) != 0;
+      if ((la || lb) && !a.leaving && !b.leaving) f(*a.collider, *b.collider, la, lb);
     }
   }
   template <class F>
@@ -93,6 +109,9 @@ class ColliderIndex {
   // Overlap queries on the layers in `mask`, triggers included. "First" is the collider made
   // first; "All" appends in that order.
   Collider2D* FirstOverlap(const ColliderShape& shape, const b2Transform& xf, std::uint32_t mask) const;
+  // The same for a circle of `radius` round `center`, without building a shape (probes ask
+  // this every step).
+  Collider2D* FirstOverlapCircle(b2Vec2 center, float radius, std::uint32_t mask) const;
   void AllOverlaps(const ColliderShape& shape, const b2Transform& xf, std::uint32_t mask,
                    std::vector<Collider2D*>& out) const;
   Collider2D* FirstAtPoint(b2Vec2 point, std::uint32_t mask) const;
@@ -102,6 +121,13 @@ class ColliderIndex {
                        const b2Transform& xb);
 
  private:
+  // What the pair pass reads of each side, packed apart from the rest of the entry.
+  struct Hot {
+    b2AABB fat{};                 // the proxy's fat AABB, as in its tree
+    b2Vec2 center{0, 0};          // a circle's centre in the world
+    float radius = -1;            // a circle's radius; below 0: a polygon
+    std::uint32_t changedAt = 0;  // pass in which the pose or shape last changed
+  };
   struct Pair {
     int entry[2] = {-1, -1};
     int next[2] = {-1, -1};
@@ -116,9 +142,10 @@ class ColliderIndex {
   b2DynamicTree& TreeOf(const Entry& e) { return trees_[e.trigger ? kTrigger : kSolid][e.layer]; }
   const b2DynamicTree& TreeOf(const Entry& e) const { return trees_[e.trigger ? kTrigger : kSolid][e.layer]; }
   void MarkMoved(int slot);
+  void Place(int slot);  // the hot copy of the pose, after the entry's shape or pose changed
+  bool Touching(int a, int b) const;
   void FindPairs(int slot);
   void ConsiderPair(int q, int o);
-  bool HasPair(int a, int b) const;
   void CreatePair(int a, int b);
   void DestroyPair(int p);
   void Link(int p, int side);
@@ -141,6 +168,11 @@ class ColliderIndex {
       int layer = std::countr_zero(layers);
       for (int kind : {kSolid, kTrigger}) {
         if (counts_[kind][layer] == 0) continue;
+        if (const Few& few = few_[kind][layer]; few.valid) {
+          for (int slot : few.slots)
+            if (b2TestOverlap(hot_[slot].fat, box)) f(entries_[slot]);
+          continue;
+        }
         Callback cb{this, &trees_[kind][layer], &f};
         trees_[kind][layer].Query(&cb, box);
       }
@@ -150,13 +182,28 @@ class ColliderIndex {
   std::array<std::uint32_t, 32> rows_{};  // bit j of rows_[i]: layers i and j meet
   std::array<b2DynamicTree, 32> trees_[2];
   std::array<int, 32> counts_[2]{};
+  // The slots of a tree that holds only a few proxies (fences, zones): a masked query scans
+  // them instead of walking the tree. Dropped when the tree grows, built again when it shrinks.
+  struct Few {
+    std::vector<int> slots;
+    bool valid = true;
+  };
+  static constexpr int kFewMost = 16;
+  std::array<Few, 32> few_[2];
+  void Join(int kind, int layer, int slot);
+  void Leave(int kind, int layer, int slot);
   std::uint32_t occupied_ = 0;
   std::vector<Entry> entries_;
+  std::vector<Hot> hot_;  // by slot, as entries_
+  std::vector<std::uint32_t> marks_;  // by slot: partners of the collider FindPairs searches for
+  std::uint32_t markToken_ = 0;
   std::vector<int> freeSlots_;
   std::vector<int> moveBuffer_;
   std::vector<Pair> pairs_;
   int freePair_ = -1;
   std::uint32_t pass_ = 1;
+  std::array<int, 32> listenCounts_{};  // entries listening, by bit
+  std::uint32_t listening_ = 0;         // bits with a listener
 };
 
 }  // namespace host

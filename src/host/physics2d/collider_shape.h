@@ -9,9 +9,9 @@
 namespace host {
 
 struct ColliderShape {
+  bool isCircle = true;
   b2CircleShape circle;
   b2PolygonShape polygon;
-  bool isCircle = true;
 
   ColliderShape() {
     circle.m_radius = 0.5f;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/core/log.h"
+#include "host/core/scene.h"
 #include "host/core/scene_object.h"
 #include "host/physics2d/body2d.h"
 #include "host/physics2d/collider2d.h"
@@ -15,14 +16,25 @@ namespace {
 
 using Hook = void (Component::*)(Collider2D&);
 
-// Every component of the object, enabled or not; components added by a hook wait.
-void Send(SceneObject& to, Collider2D& other, Hook hook) {
+constexpr unsigned kTriggerHooks = kHookTriggerBegin | kHookTriggerStay | kHookTriggerEnd;
+
+// Every component of the object that answers the hook, enabled or not, in their order;
+// components added by a hook wait.
+void Send(SceneObject& to, Collider2D& other, Hook hook, unsigned bit) {
   const auto& comps = to.components();
   std::size_t n = comps.size();
   for (std::size_t i = 0; i < n && i < comps.size(); ++i) {
     Component* c = comps[i].get();
-    if (c->IsAlive()) (c->*hook)(other);
+    if ((c->hooks() & bit) && c->IsAlive()) (c->*hook)(other);
   }
+}
+
+// The trigger hooks that some component of the collider's object answers.
+unsigned ListensOf(const Collider2D& c) {
+  unsigned bits = 0;
+  for (const auto& comp : c.object().components())
+    if (comp->IsAlive()) bits |= comp->hooks() & kTriggerHooks;
+  return bits;
 }
 
 bool Near(const b2Transform& a, const b2Transform& b) {
@@ -255,6 +267,7 @@ void Physics2DWorld::AddCollider(Collider2D& c) {
   if (body) body->colliders_.push_back(&c);
   c.version_ = c.transform().Version();
   c.slot_ = index_.Add(&c, body, layer, c.isTrigger_, c.serial_, shape, frame);
+  index_.SetListens(c.slot_, ListensOf(c));
   if (!c.isTrigger_) QueueFixture(c);
 }
 
@@ -357,9 +370,18 @@ void Physics2DWorld::PushBodies(float dt) {
 }
 
 void Physics2DWorld::SyncColliders() {
+  // Components attached or taken off since the last step: what each object answers is read again.
+  bool checked = false, relisten = false;
   for (int slot = 0; slot < index_.slotCount(); ++slot) {
     Collider2D* c = index_.entry(slot).collider;
     if (!c) continue;
+    if (!checked) {
+      checked = true;
+      std::uint64_t v = c->object().scene().componentsVersion();
+      relisten = v != listensVersion_;
+      listensVersion_ = v;
+    }
+    if (relisten) index_.SetListens(slot, ListensOf(*c));
     if (LayerFor(*c, false) != c->layer_) {
       Rejoin(*c);
       continue;
@@ -405,7 +427,7 @@ void Physics2DWorld::WriteBack() {
     b->version_ = b->transform().Version();
     for (Collider2D* c : b->colliders_) {
       index_.SetPose(c->slot_, xf);
-      c->version_ = c->transform().Version();
+      c->version_ = &c->object() == &b->object() ? b->version_ : c->transform().Version();
     }
   }
 }
@@ -415,17 +437,20 @@ void Physics2DWorld::WriteBack() {
 void Physics2DWorld::Deliver(const std::vector<TriggerEvent>& events) {
   for (std::size_t i = 0; i < events.size(); ++i) {
     const TriggerEvent& ev = events[i];
-    Hook hook = ev.kind == TriggerEvent::Kind::Begin ? &Component::OnTriggerBegin : &Component::OnTriggerEnd;
-    Send(ev.a->object(), *ev.b, hook);
-    Send(ev.b->object(), *ev.a, hook);
+    bool begin = ev.kind == TriggerEvent::Kind::Begin;
+    Hook hook = begin ? &Component::OnTriggerBegin : &Component::OnTriggerEnd;
+    unsigned bit = begin ? kHookTriggerBegin : kHookTriggerEnd;
+    Send(ev.a->object(), *ev.b, hook, bit);
+    Send(ev.b->object(), *ev.a, hook, bit);
   }
 }
 
 void Physics2DWorld::DeliverStays() {
   // A collider switched off by an earlier handler of this delivery gets its end next step.
-  index_.ForEachTouchingPair([](Collider2D& a, Collider2D& b) {
-    Send(a.object(), b, &Component::OnTriggerStay);
-    Send(b.object(), a, &Component::OnTriggerStay);
+  // Pairs whose objects answer no stay are passed over, and the pass too when none does.
+  index_.ForEachTouchingPairListening(kHookTriggerStay, [](Collider2D& a, Collider2D& b, bool toA, bool toB) {
+    if (toA) Send(a.object(), b, &Component::OnTriggerStay, kHookTriggerStay);
+    if (toB) Send(b.object(), a, &Component::OnTriggerStay, kHookTriggerStay);
   });
 }
 
@@ -501,7 +526,7 @@ b2Transform At(Vec2 p, float angleDegrees = 0) { return b2Transform(ToB2(p), b2R
 }  // namespace
 
 Collider2D* Physics2DWorld::OverlapCircle(Vec2 center, float radius, std::uint32_t mask) const {
-  return index_.FirstOverlap(QueryCircle(radius), At(center), mask);
+  return index_.FirstOverlapCircle(ToB2(center), radius, mask);
 }
 
 void Physics2DWorld::OverlapCircleAll(Vec2 center, float radius, std::uint32_t mask,

@@ -13,8 +13,10 @@
 //                      (ends owed by colliders that left, then begins and ends, then a stay
 //                      for every touching pair); requests made during the delivery applied
 // Contacts go to every component of both objects, enabled or not, each side given the other
-// collider. Nothing the delivery walks changes under it: colliders and bodies joining,
-// leaving or changing shape meanwhile wait until it ends.
+// collider; a component hears only the hooks it overrides (its HookMask), so a flock whose
+// components answer no stay costs no stay pass. Nothing the delivery walks changes under it:
+// colliders and bodies joining, leaving or changing shape meanwhile wait until it ends, and a
+// stay listener attached during a delivery hears its first stays at the next step.
 //
 // A collider joins the index at once (queries see it); its Box2D fixture is built just before
 // the next step, so that objects assembled piece by piece cost Box2D one fixture each.
@@ -111,6 +113,7 @@ class Physics2DWorld : public HostSystem {
   std::vector<Ref<Collider2D>> pendingFixtures_;
   int delivering_ = 0;
   std::uint32_t effectorStamp_ = 0;
+  std::uint64_t listensVersion_ = ~0ull;  // the scene's components version last read
 };
 
 }  // namespace host

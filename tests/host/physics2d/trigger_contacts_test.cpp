@@ -139,6 +139,78 @@ TEST_F(TriggerContacts, LayerMatrixRulesPairsOut) {
   EXPECT_EQ(journal.Count("Area end OnLayer10"), 1);
 }
 
+// Components that answer one trigger hook each; the others are never called on them.
+class BeginOnly : public Component {
+  HOST_COMPONENT(BeginOnly)
+ public:
+  explicit BeginOnly(Journal& j) : journal_(j) {}
+  void OnTriggerBegin(Collider2D& o) override { journal_.lines.push_back(object().name + " begin-only " + o.object().name); }
+
+ private:
+  Journal& journal_;
+};
+
+class StayOnly : public Component {
+  HOST_COMPONENT(StayOnly)
+ public:
+  explicit StayOnly(Journal& j) : journal_(j) {}
+  void OnTriggerStay(Collider2D& o) override { journal_.lines.push_back(object().name + " stay-only " + o.object().name); }
+
+ private:
+  Journal& journal_;
+};
+
+class EndOnly : public Component {
+  HOST_COMPONENT(EndOnly)
+ public:
+  explicit EndOnly(Journal& j) : journal_(j) {}
+  void OnTriggerEnd(Collider2D& o) override { journal_.lines.push_back(object().name + " end-only " + o.object().name); }
+
+ private:
+  Journal& journal_;
+};
+
+TEST_F(TriggerContacts, EachHookReachesTheComponentsThatAnswerItInTheirOrder) {
+  zone->AddComponent<BeginOnly>(journal);
+  zone->AddComponent<EndOnly>(journal)->SetEnabled(false);  // disabled, still told
+  MoveSheep({0.8f, 0});
+  Step();
+  // The zone's components are told one after the other, in their order on the object.
+  auto zoneBegin = std::find(journal.lines.begin(), journal.lines.end(), "Zone begin Sheep");
+  ASSERT_NE(zoneBegin, journal.lines.end());
+  ASSERT_NE(zoneBegin + 1, journal.lines.end());
+  EXPECT_EQ(*(zoneBegin + 1), "Zone begin-only Sheep");
+  EXPECT_EQ(journal.Count("Sheep begin Zone"), 1);
+  EXPECT_EQ(Both("stay"), 2);
+
+  // A stay listener added while the pair touches hears it from the next step on, and
+  // nothing more once it is gone.
+  StayOnly* late = sheep->AddComponent<StayOnly>(journal);
+  Step(2);
+  EXPECT_EQ(journal.Count("Sheep stay-only Zone"), 2);
+  scene().Destroy(*late);
+  Step();
+  int heard = journal.Count("Sheep stay-only Zone");
+  Step(2);
+  EXPECT_EQ(journal.Count("Sheep stay-only Zone"), heard);
+
+  // With no stay listener on either side the pair still begins and ends, and a listener
+  // that comes later hears stays again.
+  scene().Destroy(*zone->GetComponent<ContactLog>());
+  scene().Destroy(*sheep->GetComponent<ContactLog>());
+  Step();
+  int stays = Both("stay");
+  Step(2);
+  EXPECT_EQ(Both("stay"), stays);
+  zone->AddComponent<StayOnly>(journal);
+  Step();
+  EXPECT_EQ(journal.Count("Zone stay-only Sheep"), 1);
+  MoveSheep({3, 0});
+  Step();
+  EXPECT_EQ(journal.Count("Zone end-only Sheep"), 1);
+  EXPECT_EQ(journal.Count("Zone begin-only Sheep"), 1);
+}
+
 // Eats whatever touches it: destroys the other object and drops a crumb in its place.
 class Eater : public Component {
   HOST_COMPONENT(Eater)

@@ -1,0 +1,421 @@
+// bench/flock: what one physics step of a pasture of N sheep costs in three designs (see
+// worlds.h), measured in one run. Each world runs in a child process of its own, so that its
+// peak memory is its own and no world inherits another's heap; the repeats of the worlds take
+// turns, so that other work on the machine weighs on all three alike. --no-fork keeps them in
+// this process (for valgrind; memory is then the process's).
+//
+//   flock [--sizes 100,500,...] [--warmup STEPS] [--repeats R] [--steps S]
+//         [--worlds bare,sensor,host] [--content DIR] [--no-fork]
+//
+// Prints milliseconds per step (median of the repeats, and their spread), the ratios
+// ours / floor and sensor / ours, peak memory, and the largest N whose host step stays
+// under 20 ms (real time at 50 Hz).
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "flock/worlds.h"
+
+// Under valgrind --tool=callgrind --instr-atstart=no only the measured steps are counted.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
+namespace flockbench {
+namespace {
+
+constexpr int kMaxRepeats = 32;
+constexpr double kBudgetMs = 20.0;
+
+struct Plan {
+  std::vector<int> sizes{100, 500, 1000, 2000, 5000, 10000};
+  int warmup = 500;
+  int repeats = 5;
+  int steps = 60;
+  bool bare = true, sensor = true, host = true;
+  bool fork = true;
+  std::string content = FLOCKWORK_CONTENT_DIR;
+};
+
+enum class Kind { Bare, Sensor, Host };
+const char* Name(Kind k) { return k == Kind::Bare ? "floor" : k == Kind::Sensor ? "sensor" : "ours"; }
+
+// Plain data, so a child process can hand it back through a pipe.
+struct Result {
+  bool ran = false;
+  int repeats = 0;
+  double ms[kMaxRepeats] = {};  // per step, one entry per repeat
+  double buildSeconds = 0;
+  double meanSpeed = 0;
+  long triggerPairs = 0;
+  long peakKiB = 0;
+  std::uint64_t hash = 0;
+  char error[256] = {};
+
+  double Median() const {
+    std::vector<double> v(ms, ms + repeats);
+    std::sort(v.begin(), v.end());
+    if (v.empty()) return 0;
+    return v.size() % 2 ? v[v.size() / 2] : 0.5 * (v[v.size() / 2 - 1] + v[v.size() / 2]);
+  }
+  double Min() const { return repeats ? *std::min_element(ms, ms + repeats) : 0; }
+  double Max() const { return repeats ? *std::max_element(ms, ms + repeats) : 0; }
+};
+
+long StatusKiB(const char* field) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  std::size_t n = std::strlen(field);
+  while (std::getline(in, line))
+    if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':') return std::atol(line.c_str() + n + 1);
+  return 0;
+}
+
+// Peak resident memory since the last reset.
+void ResetPeak() {
+  std::ofstream clear("/proc/self/clear_refs");
+  if (clear) clear << "5";
+}
+
+// One world being measured: built and warmed up, then stepped one repeat at a time.
+class Session {
+ public:
+  Session(Kind kind, const Pasture& pasture, const Plan& plan) : kind_(kind), pasture_(pasture), plan_(plan) {}
+
+  bool Prepare() {
+    using Clock = std::chrono::steady_clock;
+    try {
+      ResetPeak();
+      auto t0 = Clock::now();
+      world_ = kind_ == Kind::Bare     ? MakeBareWorld(pasture_)
+               : kind_ == Kind::Sensor ? MakeSensorWorld(pasture_)
+                                       : MakeHostWorld(pasture_, plan_.content);
+      result_.buildSeconds = std::chrono::duration<double>(Clock::now() - t0).count();
+      for (int i = 0; i < plan_.warmup; ++i) world_->Step();
+      return true;
+    } catch (const std::exception& e) {
+      std::snprintf(result_.error, sizeof result_.error, "%s", e.what());
+      world_.reset();
+      return false;
+    }
+  }
+
+  // Milliseconds per step over one repeat.
+  double Repeat() {
+    if (!world_) return 0;
+    using Clock = std::chrono::steady_clock;
+    CALLGRIND_START_INSTRUMENTATION;
+    auto start = Clock::now();
+    for (int i = 0; i < plan_.steps; ++i) world_->Step();
+    double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    CALLGRIND_STOP_INSTRUMENTATION;
+    speed_ += world_->MeanSpeed();
+    double perStep = ms / plan_.steps;
+    if (result_.repeats < kMaxRepeats) result_.ms[result_.repeats++] = perStep;
+    return perStep;
+  }
+
+  Result Finish() {
+    if (world_) {
+      result_.meanSpeed = result_.repeats ? speed_ / result_.repeats : world_->MeanSpeed();
+      result_.triggerPairs = world_->TriggerPairs();
+      result_.hash = world_->StateHash();
+      result_.peakKiB = StatusKiB("VmHWM");
+      result_.ran = true;
+    }
+    return result_;
+  }
+
+  // The process ends soon after: tearing 10 000 objects down is not measured.
+  void Abandon() { (void)world_.release(); }
+
+ private:
+  Kind kind_;
+  const Pasture& pasture_;
+  const Plan& plan_;
+  std::unique_ptr<BenchWorld> world_;
+  Result result_;
+  double speed_ = 0;
+};
+
+bool WriteAll(int fd, const void* data, std::size_t n) {
+  const char* p = static_cast<const char*>(data);
+  while (n > 0) {
+    ssize_t w = write(fd, p, n);
+    if (w <= 0) return false;
+    p += w;
+    n -= static_cast<std::size_t>(w);
+  }
+  return true;
+}
+
+bool ReadAll(int fd, void* data, std::size_t n) {
+  char* p = static_cast<char*>(data);
+  while (n > 0) {
+    ssize_t r = read(fd, p, n);
+    if (r <= 0) return false;
+    p += r;
+    n -= static_cast<std::size_t>(r);
+  }
+  return true;
+}
+
+// A world in a child process of its own (its own heap and its own peak memory), told by the
+// parent when to step; while one world steps the others wait, so that a busy machine slows
+// every world alike instead of whichever happened to run at the time.
+class Runner {
+ public:
+  Runner(Kind kind, const Pasture& pasture, const Plan& plan) : kind_(kind), session_(kind, pasture, plan) {
+    if (!plan.fork) return;
+    int down[2], up[2];
+    if (pipe(down) != 0) return;
+    if (pipe(up) != 0) {
+      close(down[0]);
+      close(down[1]);
+      return;
+    }
+    std::fflush(stdout);
+    pid_ = fork();
+    if (pid_ < 0) {
+      for (int fd : {down[0], down[1], up[0], up[1]}) close(fd);
+      return;
+    }
+    if (pid_ == 0) {
+      close(down[1]);
+      close(up[0]);
+      Serve(down[0], up[1]);
+      _exit(0);
+    }
+    close(down[0]);
+    close(up[1]);
+    toChild_ = down[1];
+    fromChild_ = up[0];
+  }
+  ~Runner() {
+    if (toChild_ >= 0) close(toChild_);
+    if (fromChild_ >= 0) close(fromChild_);
+    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+  }
+
+  bool Prepare() {
+    if (pid_ <= 0) return ok_ = session_.Prepare();
+    char ok = 0;
+    ok_ = Ask('p') && ReadAll(fromChild_, &ok, 1) && ok;
+    return ok_;
+  }
+  void Repeat() {
+    if (!ok_) return;
+    if (pid_ <= 0) {
+      session_.Repeat();
+      return;
+    }
+    double ms = 0;
+    if (!Ask('r') || !ReadAll(fromChild_, &ms, sizeof ms)) ok_ = false;
+  }
+  Result Finish() {
+    if (pid_ <= 0) return session_.Finish();
+    Result r;
+    if (!Ask('f') || !ReadAll(fromChild_, &r, sizeof r)) {
+      r = Result{};
+      std::snprintf(r.error, sizeof r.error, "the %s world's process ended without a result", Name(kind_));
+    }
+    return r;
+  }
+
+ private:
+  bool Ask(char command) { return WriteAll(toChild_, &command, 1); }
+
+  void Serve(int in, int out) {
+    char command = 0;
+    while (ReadAll(in, &command, 1)) {
+      if (command == 'p') {
+        char ok = session_.Prepare() ? 1 : 0;
+        if (!WriteAll(out, &ok, 1)) return;
+      } else if (command == 'r') {
+        double ms = session_.Repeat();
+        if (!WriteAll(out, &ms, sizeof ms)) return;
+      } else if (command == 'f') {
+        Result r = session_.Finish();
+        session_.Abandon();
+        WriteAll(out, &r, sizeof r);
+        return;
+      }
+    }
+  }
+
+  Kind kind_;
+  Session session_;
+  pid_t pid_ = -1;
+  int toChild_ = -1, fromChild_ = -1;
+  bool ok_ = false;
+};
+
+std::vector<int> ParseSizes(const std::string& s) {
+  std::vector<int> out;
+  std::stringstream in(s);
+  std::string item;
+  while (std::getline(in, item, ','))
+    if (int n = std::atoi(item.c_str()); n > 0) out.push_back(n);
+  return out;
+}
+
+bool ParseArgs(int argc, char** argv, Plan& plan) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
+    if (a == "--sizes") plan.sizes = ParseSizes(next());
+    else if (a == "--warmup") plan.warmup = std::max(0, std::atoi(next().c_str()));
+    else if (a == "--repeats") plan.repeats = std::clamp(std::atoi(next().c_str()), 1, kMaxRepeats);
+    else if (a == "--steps") plan.steps = std::max(1, std::atoi(next().c_str()));
+    else if (a == "--content") plan.content = next();
+    else if (a == "--no-fork") plan.fork = false;
+    else if (a == "--worlds") {
+      std::string w = next();
+      plan.bare = w.find("bare") != std::string::npos || w.find("floor") != std::string::npos;
+      plan.sensor = w.find("sensor") != std::string::npos;
+      plan.host = w.find("host") != std::string::npos || w.find("ours") != std::string::npos;
+    } else {
+      std::fprintf(stderr, "flock: unknown argument '%s'\n", a.c_str());
+      return false;
+    }
+  }
+  return !plan.sizes.empty();
+}
+
+std::string CpuModel() {
+  std::ifstream in("/proc/cpuinfo");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("model name", 0) == 0) {
+      auto colon = line.find(':');
+      return colon == std::string::npos ? line : line.substr(colon + 2);
+    }
+  return "unknown";
+}
+
+std::string LoadAverage() {
+  std::ifstream in("/proc/loadavg");
+  std::string a, b, c;
+  in >> a >> b >> c;
+  return in ? a + " " + b + " " + c : "unknown";
+}
+
+int UsableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
+}
+
+std::string Cell(const Result& r) {
+  char buf[64];
+  if (!r.ran) return "-";
+  std::snprintf(buf, sizeof buf, "%8.3f [%.3f-%.3f]", r.Median(), r.Min(), r.Max());
+  return buf;
+}
+
+std::string Mem(const Result& r) {
+  char buf[16];
+  if (!r.ran) return "-";
+  std::snprintf(buf, sizeof buf, "%.0f", r.peakKiB / 1024.0);
+  return buf;
+}
+
+std::string Ratio(const Result& a, const Result& b) {
+  char buf[16];
+  if (!a.ran || !b.ran || b.Median() <= 0) return "-";
+  std::snprintf(buf, sizeof buf, "%.2f", a.Median() / b.Median());
+  return buf;
+}
+
+}  // namespace
+}  // namespace flockbench
+
+int main(int argc, char** argv) {
+  using namespace flockbench;
+  Plan plan;
+  if (!ParseArgs(argc, argv, plan)) {
+    std::fprintf(stderr,
+                 "usage: flock [--sizes N,N,...] [--warmup STEPS] [--repeats R] [--steps S]\n"
+                 "             [--worlds bare,sensor,host] [--content DIR] [--no-fork]\n");
+    return 2;
+  }
+  SheepValues values;
+  try {
+    values = ReadSheepValues(plan.content);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "flock: %s\n", e.what());
+    return 1;
+  }
+
+  std::printf("flock benchmark: pasture of N sheep from %s/templates/sheep.json, %.1f m apart (as Level1), no dog\n",
+              plan.content.c_str(), kSpacing);
+  std::printf("machine: %u cores (hardware threads), %d usable by this process; %s\n",
+              std::thread::hardware_concurrency(), UsableCores(), CpuModel().c_str());
+  std::printf("each world: %d warm-up steps, then %d repeats of %d steps of %.0f ms, the worlds taking turns; one thread\n",
+              plan.warmup, plan.repeats, plan.steps, kStep * 1000);
+  std::printf("load average at start: %s\n", LoadAverage().c_str());
+  std::printf("ms per physics step: median [min-max] of the repeats; peak = resident memory high-water mark\n\n");
+  std::printf("%6s | %-26s | %-26s | %-26s | %10s | %11s | %-17s | %-15s | %s\n", "N", "floor ms", "sensor ms",
+              "ours ms", "ours/floor", "sensor/ours", "peak MB f/s/o", "trig pairs s/o", "speed m/s f/s/o");
+  std::fflush(stdout);
+
+  int largest = 0;
+  bool anyHost = false;
+  std::vector<std::string> notes;
+  for (int n : plan.sizes) {
+    Pasture pasture = MakePasture(n, values, 1);
+    std::vector<Kind> kinds;
+    if (plan.bare) kinds.push_back(Kind::Bare);
+    if (plan.sensor) kinds.push_back(Kind::Sensor);
+    if (plan.host) kinds.push_back(Kind::Host);
+    std::vector<std::unique_ptr<Runner>> runners;
+    for (Kind k : kinds) runners.push_back(std::make_unique<Runner>(k, pasture, plan));
+    for (auto& r : runners) r->Prepare();
+    // Round robin, starting one further each time.
+    for (int rep = 0; rep < plan.repeats; ++rep)
+      for (std::size_t i = 0; i < runners.size(); ++i) runners[(rep + i) % runners.size()]->Repeat();
+    Result bare, sensor, ours;
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+      (kinds[i] == Kind::Bare ? bare : kinds[i] == Kind::Sensor ? sensor : ours) = runners[i]->Finish();
+    runners.clear();
+    for (const Result* r : {&bare, &sensor, &ours})
+      if (r->error[0]) notes.push_back("N=" + std::to_string(n) + ": " + r->error);
+    char pairs[48], speed[48], mem[48];
+    std::snprintf(pairs, sizeof pairs, "%ld/%ld", sensor.triggerPairs, ours.triggerPairs);
+    std::snprintf(speed, sizeof speed, "%.2f/%.2f/%.2f", bare.meanSpeed, sensor.meanSpeed, ours.meanSpeed);
+    std::snprintf(mem, sizeof mem, "%s/%s/%s", Mem(bare).c_str(), Mem(sensor).c_str(), Mem(ours).c_str());
+    std::printf("%6d | %-26s | %-26s | %-26s | %10s | %11s | %-17s | %-15s | %s\n", n, Cell(bare).c_str(),
+                Cell(sensor).c_str(), Cell(ours).c_str(), Ratio(ours, bare).c_str(), Ratio(sensor, ours).c_str(), mem,
+                pairs, speed);
+    std::fflush(stdout);
+    if (ours.ran) {
+      anyHost = true;
+      char h[96];
+      std::snprintf(h, sizeof h, "N=%d: ours state %016llx, built in %.2f s", n,
+                    static_cast<unsigned long long>(ours.hash), ours.buildSeconds);
+      notes.push_back(h);
+      if (ours.Median() < kBudgetMs) largest = std::max(largest, n);
+    }
+  }
+  std::printf("\n");
+  for (const std::string& s : notes) std::printf("%s\n", s.c_str());
+  std::printf("load average at end: %s\n", LoadAverage().c_str());
+  if (anyHost) {
+    if (largest > 0) std::printf("largest N whose host step stays under %.0f ms: %d\n", kBudgetMs, largest);
+    else std::printf("largest N whose host step stays under %.0f ms: none of those measured\n", kBudgetMs);
+  }
+  return 0;
+}

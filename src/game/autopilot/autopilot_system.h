@@ -1,0 +1,50 @@
+#pragma once
+// The autopilot as a host system (InstallAutopilot adds one): in its input phase it reads the
+// level, asks the shepherd, and queues the finger's events for the next frame.
+#include <memory>
+#include <optional>
+
+#include "game/autopilot/level_view.h"
+#include "game/autopilot/shepherd_planner.h"
+#include "host/core/ref.h"
+#include "host/core/system.h"
+
+namespace game {
+
+class FloatingJoystick;
+class GoodBoy;
+
+class AutopilotSystem final : public host::HostSystem {
+ public:
+  explicit AutopilotSystem(host::Host& host) : host_(host) {}
+
+  void Input() override;
+  void OnSceneLoaded() override;
+
+  // The shepherd of the level being played, or none.
+  const ShepherdPlanner* planner() const;
+  bool fingerDown() const { return pressed_; }
+
+ private:
+  struct Field {
+    host::Ref<GoodBoy> dog;
+    host::Ref<FloatingJoystick> joystick;
+    CorralView corral;
+    ShepherdPlanner planner;
+    LevelView view;
+  };
+
+  void Look();
+  void Press(host::Vec2 at);
+  void Release();
+  void LogMode(ShepherdPlanner::Mode mode);
+
+  host::Host& host_;
+  bool looked_ = false;
+  std::unique_ptr<Field> field_;
+  bool pressed_ = false;
+  host::Vec2 finger_{};
+  std::optional<ShepherdPlanner::Mode> logged_;
+};
+
+}  // namespace game

@@ -1,0 +1,78 @@
+// The autopilot plays through the finger's path only: it keeps off the screen where there is no
+// level, picks Level1 up after the scene loads, drives the flock in and lets go once it is won.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/autopilot/autopilot.h"
+#include "game/level/game_manager.h"
+#include "game/session.h"
+#include "host/core/log.h"
+#include "host/input/input.h"
+#include "support/run_binary.h"
+
+namespace {
+
+using testing_support::TempDir;
+
+TEST(Autopilot, IdlesInTheMenuThenWinsLevel1ThroughTheJoystick) {
+  TempDir data("autopilot-data"), config("autopilot-config");
+  game::SessionOptions o;
+  o.content = FLOCKWORK_CONTENT_DIR;
+  o.dataDir = data.path;
+  o.configDir = config.path;
+  o.seed = 4;
+  host::Log::Clear();
+  game::GameSession session(o);
+  game::InstallAutopilot(session.host());
+  ASSERT_TRUE(session.Start("MainMenu"));
+  host::Host& h = session.host();
+
+  // No dog, no corral: no finger.
+  for (int i = 0; i < 60; ++i) {
+    h.Frame(1.0f / 60.0f);
+    ASSERT_FALSE(host::Input::PointerHeld()) << "frame " << i;
+  }
+  EXPECT_FALSE(host::Log::Contains("Autopilot:"));
+
+  h.LoadScene("Level1");
+  h.Frame(1.0f / 60.0f);
+  ASSERT_EQ(h.activeSceneName(), "Level1");
+  auto won = [] {
+    game::GameManager* m = game::GameManager::instance.get();
+    return m && !m->isActiveAndEnabled();
+  };
+  int held = 0, frames = 0;
+  for (; frames < 60 * 240 && !won(); ++frames) {
+    h.Frame(1.0f / 60.0f);
+    held += host::Input::PointerHeld() ? 1 : 0;
+  }
+  ASSERT_TRUE(won()) << "not won after 240 s";
+  // The finger was down the whole way, bar the frame it took to put it down.
+  EXPECT_GE(held, frames - 3);
+  // It comes up once the level is over.
+  for (int i = 0; i < 3; ++i) h.Frame(1.0f / 60.0f);
+  EXPECT_FALSE(host::Input::PointerHeld());
+
+  // One line per switch: collecting and driving alternate, starting with the first decision.
+  std::vector<std::string> modes;
+  for (const std::string& line : host::Log::Lines())
+    if (line.rfind("Autopilot: ", 0) == 0) modes.push_back(line);
+  ASSERT_FALSE(modes.empty());
+  for (std::size_t i = 0; i < modes.size(); ++i) {
+    EXPECT_TRUE(modes[i] == "Autopilot: collecting" || modes[i] == "Autopilot: driving") << modes[i];
+    if (i > 0) {
+      EXPECT_NE(modes[i], modes[i - 1]);
+    }
+  }
+
+  std::ifstream in(data.path / "gameProgress");
+  auto saved = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+  EXPECT_GT(saved["AllLevels"][0]["result"].get<double>(), 0);
+}
+
+}  // namespace
