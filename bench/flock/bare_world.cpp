@@ -1,8 +1,8 @@
 // The floor: Box2D with the sheep's solid circles and the fences, nothing else. Each body is
 // given a steady wander (its own speed and turning rate) every step, so the bodies keep moving
-// and meeting each other and the fences. The speeds are picked so that the mean speed matches
-// the real flock's once it has warmed up (about 0.25 m/s; the table prints both): a faster
-// floor meets more contacts and would flatter the ratios.
+// and meeting each other and the fences. The speeds average `meanSpeed`, which the benchmark
+// takes from the real flock once it has warmed up (the table prints both): a faster floor meets
+// more contacts and would flatter the ratios, a slower one would harm them.
 #include <cmath>
 #include <random>
 
@@ -14,12 +14,12 @@ namespace {
 
 class BareWorld : public BenchWorld {
  public:
-  explicit BareWorld(const Pasture& p) : world_(b2Vec2(0, 0)) {
+  BareWorld(const Pasture& p, float meanSpeed) : world_(b2Vec2(0, 0)) {
     ConfigureWorld(world_);
     bodies_ = AddSheepBodies(world_, p);
     AddFences(world_, p);
     std::mt19937_64 rng(p.seed + 1);
-    std::uniform_real_distribution<float> speed(0.1f, 0.5f), turn(-0.5f, 0.5f);
+    std::uniform_real_distribution<float> speed(0.4f * meanSpeed, 1.6f * meanSpeed), turn(-0.5f, 0.5f);
     for (std::size_t i = 0; i < bodies_.size(); ++i)
       wander_.push_back({p.headings[i] * b2_pi / 180.0f, turn(rng), speed(rng)});
   }
@@ -59,6 +59,8 @@ class BareWorld : public BenchWorld {
 
 }  // namespace
 
-std::unique_ptr<BenchWorld> MakeBareWorld(const Pasture& p) { return std::make_unique<BareWorld>(p); }
+std::unique_ptr<BenchWorld> MakeBareWorld(const Pasture& p, float meanSpeed) {
+  return std::make_unique<BareWorld>(p, meanSpeed);
+}
 
 }  // namespace flockbench

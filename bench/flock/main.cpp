@@ -95,16 +95,18 @@ class Session {
  public:
   Session(Kind kind, const Pasture& pasture, const Plan& plan) : kind_(kind), pasture_(pasture), plan_(plan) {}
 
-  bool Prepare() {
+  // Builds and warms up; `floorSpeed` is the bare world's mean wander speed.
+  bool Prepare(float floorSpeed) {
     using Clock = std::chrono::steady_clock;
     try {
       ResetPeak();
       auto t0 = Clock::now();
-      world_ = kind_ == Kind::Bare     ? MakeBareWorld(pasture_)
+      world_ = kind_ == Kind::Bare     ? MakeBareWorld(pasture_, floorSpeed)
                : kind_ == Kind::Sensor ? MakeSensorWorld(pasture_)
                                        : MakeHostWorld(pasture_, plan_.content);
       result_.buildSeconds = std::chrono::duration<double>(Clock::now() - t0).count();
       for (int i = 0; i < plan_.warmup; ++i) world_->Step();
+      warmSpeed_ = world_->MeanSpeed();
       return true;
     } catch (const std::exception& e) {
       std::snprintf(result_.error, sizeof result_.error, "%s", e.what());
@@ -139,6 +141,8 @@ class Session {
     return result_;
   }
 
+  double warmSpeed() const { return warmSpeed_; }
+
   // The process ends soon after: tearing 10 000 objects down is not measured.
   void Abandon() { (void)world_.release(); }
 
@@ -149,6 +153,7 @@ class Session {
   std::unique_ptr<BenchWorld> world_;
   Result result_;
   double speed_ = 0;
+  double warmSpeed_ = 0;  // mean speed once warmed up
 };
 
 bool WriteAll(int fd, const void* data, std::size_t n) {
@@ -210,11 +215,17 @@ class Runner {
     if (pid_ > 0) waitpid(pid_, nullptr, 0);
   }
 
-  bool Prepare() {
-    if (pid_ <= 0) return ok_ = session_.Prepare();
+  // Returns the world's mean speed once warmed up (0 when it failed).
+  double Prepare(float floorSpeed) {
+    if (pid_ <= 0) {
+      ok_ = session_.Prepare(floorSpeed);
+      return ok_ ? session_.warmSpeed() : 0;
+    }
     char ok = 0;
-    ok_ = Ask('p') && ReadAll(fromChild_, &ok, 1) && ok;
-    return ok_;
+    double speed = 0;
+    ok_ = Ask('p') && WriteAll(toChild_, &floorSpeed, sizeof floorSpeed) && ReadAll(fromChild_, &ok, 1) &&
+          ReadAll(fromChild_, &speed, sizeof speed) && ok;
+    return ok_ ? speed : 0;
   }
   void Repeat() {
     if (!ok_) return;
@@ -242,8 +253,11 @@ class Runner {
     char command = 0;
     while (ReadAll(in, &command, 1)) {
       if (command == 'p') {
-        char ok = session_.Prepare() ? 1 : 0;
-        if (!WriteAll(out, &ok, 1)) return;
+        float floorSpeed = 0;
+        if (!ReadAll(in, &floorSpeed, sizeof floorSpeed)) return;
+        char ok = session_.Prepare(floorSpeed) ? 1 : 0;
+        double speed = session_.warmSpeed();
+        if (!WriteAll(out, &ok, 1) || !WriteAll(out, &speed, sizeof speed)) return;
       } else if (command == 'r') {
         double ms = session_.Repeat();
         if (!WriteAll(out, &ms, sizeof ms)) return;
@@ -377,13 +391,18 @@ int main(int argc, char** argv) {
   std::vector<std::string> notes;
   for (int n : plan.sizes) {
     Pasture pasture = MakePasture(n, values, 1);
+    // The host world warms up first: the floor wanders at the speed the real flock then has.
     std::vector<Kind> kinds;
-    if (plan.bare) kinds.push_back(Kind::Bare);
-    if (plan.sensor) kinds.push_back(Kind::Sensor);
     if (plan.host) kinds.push_back(Kind::Host);
+    if (plan.sensor) kinds.push_back(Kind::Sensor);
+    if (plan.bare) kinds.push_back(Kind::Bare);
     std::vector<std::unique_ptr<Runner>> runners;
     for (Kind k : kinds) runners.push_back(std::make_unique<Runner>(k, pasture, plan));
-    for (auto& r : runners) r->Prepare();
+    float floorSpeed = kDefaultFloorSpeed;
+    for (std::size_t i = 0; i < runners.size(); ++i) {
+      double speed = runners[i]->Prepare(floorSpeed);
+      if (kinds[i] == Kind::Host && speed > 0) floorSpeed = static_cast<float>(speed);
+    }
     // Round robin, starting one further each time.
     for (int rep = 0; rep < plan.repeats; ++rep)
       for (std::size_t i = 0; i < runners.size(); ++i) runners[(rep + i) % runners.size()]->Repeat();

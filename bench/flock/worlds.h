@@ -25,9 +25,13 @@ class BenchWorld {
   virtual std::uint64_t StateHash() const = 0;
 };
 
-std::unique_ptr<BenchWorld> MakeBareWorld(const Pasture& p);
+// Bodies wander at speeds that average `meanSpeed` (m/s).
+std::unique_ptr<BenchWorld> MakeBareWorld(const Pasture& p, float meanSpeed);
 std::unique_ptr<BenchWorld> MakeSensorWorld(const Pasture& p);
 std::unique_ptr<BenchWorld> MakeHostWorld(const Pasture& p, const std::string& contentDir);
+
+// The floor's speed when the host world does not run to set it.
+constexpr float kDefaultFloorSpeed = 0.3f;
 
 // Box2D settings shared with the host's world, so that only the design differs.
 constexpr int kVelocityIterations = 8;

@@ -43,7 +43,8 @@ TEST(Level1Scenario, TheFlockIsDrivenIntoTheCorralAndTheLevelIsWon) {
   ASSERT_TRUE(game::ReadCorral(h, view, corral));
   // The gap is on the corral's edge and leads into it.
   host::Vec2 through = corral.gapMouth + corral.inward;
-  EXPECT_TRUE(through.x > corral.min.x && through.x < corral.max.x && through.y > corral.min.y && through.y < corral.max.y);
+  EXPECT_TRUE(through.x > corral.min.x && through.x < corral.max.x);
+  EXPECT_TRUE(through.y > corral.min.y && through.y < corral.max.y);
   EXPECT_GT(corral.gapHalfWidth, 0.8f);
   game::ShepherdPlanner shepherd;
   game::BuildFenceGrid(shepherd, view);

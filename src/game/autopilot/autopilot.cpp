@@ -18,8 +18,10 @@ namespace {
 // Where the finger goes down: the middle of the lower part of the screen, which is the
 // joystick's area in every level.
 constexpr float kPressX = 0.5f, kPressY = 0.35f;
-// The finger stays this far inside the ring, so the stick's length is what the shepherd asks.
+// The longest stick asked for: the finger stays just inside the ring.
 constexpr float kInsideRing = 0.98f;
+// Frames to wait before pressing again after a press that did not reach the joystick.
+constexpr int kRetryFrames = 30;
 
 }  // namespace
 
@@ -56,9 +58,11 @@ void AutopilotSystem::Press(Vec2 at) {
   finger_ = at;
 }
 
-void AutopilotSystem::Release() {
+void AutopilotSystem::Release(bool away) {
   if (!pressed_) return;
-  host::Input::InjectPointer(host::PointerAction::Up, finger_.x, finger_.y);
+  // Lifted off the screen's edge, a press that went astray clicks nothing.
+  Vec2 at = away ? Vec2{-1, -1} : finger_;
+  host::Input::InjectPointer(host::PointerAction::Up, at.x, at.y);
   pressed_ = false;
 }
 
@@ -73,9 +77,12 @@ void AutopilotSystem::Input() {
   GameManager* manager = GameManager::instance.get();
   FloatingJoystick* joystick = field_ ? field_->joystick.get() : nullptr;
   GoodBoy* dog = field_ ? field_->dog.get() : nullptr;
-  // Hands off while there is no level to play, it is over, or the dog is not under control.
-  if (!joystick || !dog || !manager || !manager->isActiveAndEnabled() || !joystick->object().activeInHierarchy()) {
-    Release();
+  // Hands off while there is no level to play, it is over or paused, or the dog is not
+  // under control.
+  bool paused = manager && manager->pauseScreen && manager->pauseScreen->activeInHierarchy();
+  if (!joystick || !dog || !manager || !manager->isActiveAndEnabled() || paused ||
+      !joystick->object().activeInHierarchy()) {
+    Release(false);
     return;
   }
   Field& f = *field_;
@@ -83,26 +90,31 @@ void AutopilotSystem::Input() {
   Vec2 stick = f.planner.Steer(f.view.dog, f.view.sheep);
   LogMode(f.planner.mode());
 
-  Vec2 screen = host::Input::ScreenSize();
-  host::UiRect* ring = joystick->background.get();
-  if (!pressed_ || !ring || !ring->object().activeInHierarchy()) {
-    Release();
+  if (!pressed_) {
+    if (wait_ > 0) {
+      --wait_;
+      return;
+    }
+    Vec2 screen = host::Input::ScreenSize();
     Press({screen.x * kPressX, screen.y * kPressY});
+    return;
+  }
+  host::UiRect* ring = joystick->background.get();
+  if (!ring || !ring->object().activeInHierarchy()) {
+    // Something else took the press: let go and try again a little later.
+    Release(true);
+    wait_ = kRetryFrames;
     return;
   }
   // The ring as it shows on the screen: its centre and its radius in pixels.
   auto corners = ring->WorldCorners();
   Vec2 centre = ((corners[0] + corners[2]) * 0.5f).xy();
   float radius = (corners[2].x - corners[0].x) * 0.5f;
+  // The finger stays inside the ring, so the stick's length is what the shepherd asks. (A ring
+  // of no size, from a joystick size of 0, never gives a stick at all: nothing to be done.)
   float length = stick.Length();
-  Vec2 at = centre;
-  if (radius > 1) {
-    if (length > kInsideRing) stick = stick / length * kInsideRing;
-    at = centre + stick * radius;
-  } else if (length > 0.2f) {
-    // A ring with no size: every drag gives a full stick, so push the whole way or not at all.
-    at = centre + stick / length * 100.0f;
-  }
+  if (length > kInsideRing) stick = stick / length * kInsideRing;
+  Vec2 at = centre + stick * radius;
   host::Input::InjectPointer(host::PointerAction::Move, at.x, at.y);
   finger_ = at;
 }

@@ -36,7 +36,7 @@ class AutopilotSystem final : public host::HostSystem {
 
   void Look();
   void Press(host::Vec2 at);
-  void Release();
+  void Release(bool away);
   void LogMode(ShepherdPlanner::Mode mode);
 
   host::Host& host_;
@@ -44,6 +44,7 @@ class AutopilotSystem final : public host::HostSystem {
   std::unique_ptr<Field> field_;
   bool pressed_ = false;
   host::Vec2 finger_{};
+  int wait_ = 0;  // frames before the next press
   std::optional<ShepherdPlanner::Mode> logged_;
 };
 

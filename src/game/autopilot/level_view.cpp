@@ -96,7 +96,13 @@ void ReadActors(host::Host& host, LevelView& view) {
 }
 
 void BuildFenceGrid(ShepherdPlanner& planner, const LevelView& view) {
-  planner.SetWorld(view.worldMin, view.worldMax, [](Vec2 c, float radius) { return SceneryIn(c, radius); });
+  // The planner asks many times a frame: keep one list of hits for all of them.
+  auto solid = [hits = std::vector<host::Collider2D*>()](Vec2 c, float radius) mutable {
+    hits.clear();
+    host::Physics2D::OverlapCircleAll(c, radius, hits, host::Physics2D::kAllLayers);
+    return std::any_of(hits.begin(), hits.end(), [](const host::Collider2D* h) { return IsScenery(*h); });
+  };
+  planner.SetWorld(view.worldMin, view.worldMax, solid);
 }
 
 }  // namespace game

@@ -169,11 +169,13 @@ Vec2 ShepherdPlanner::WallNormal(Vec2 at, float radius) const {
   for (int k = 0; k < 16; ++k) {
     Vec2 d = Turn({1, 0}, static_cast<float>(k) * 22.5f);
     dist[k] = kInf;
-    for (float r = 0.3f; r <= radius + 1e-3f; r += 0.1f)
+    for (int i = 0; 0.3f + 0.1f * static_cast<float>(i) <= radius + 1e-3f; ++i) {
+      float r = 0.3f + 0.1f * static_cast<float>(i);
       if (solid_(at + d * r, 0.05f)) {
         dist[k] = r;
         break;
       }
+    }
     nearest = std::min(nearest, dist[k]);
   }
   if (nearest == kInf) return {};

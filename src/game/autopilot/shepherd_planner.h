@@ -2,14 +2,16 @@
 // The shepherd's mind: from what a player sees (the dog, the sheep, the corral and the
 // fences) it picks where the dog should be and which way to push the stick.
 //
-// Collect or drive, after Strömbom et al. (2014): with r the reach of the flock and N the sheep
+// Collect or drive, after Strömbom et al. (2014): with r the flock's spacing and N the sheep
 // still outside, when the one farthest from their centre is farther than r·N^(2/3) the dog
 // goes to the point r behind that sheep (on the line from the centre through it) and pushes it
 // in; otherwise it goes to the point r·√N behind the centre (on the line from the goal through
-// the centre) and pushes the flock towards the goal: the inside of the corral, through its gap,
-// and a few steps along the sheep's way there when a fence stands between.
+// the centre) and pushes the flock towards the goal: the middle of the corral, through its
+// gap, or a few steps along the sheep's way there when a fence stands between.
 // The dog walks a coarse grid around fences, gives the flock a wide berth on its way, and
-// slows down near sheep so as not to scatter them.
+// slows to the sheep's pace where they feel it, so as not to scatter them. Where it cannot
+// stand behind a sheep for a fence, it pushes the sheep along the fence; a sheep in a corner,
+// which every push would only press in deeper, it leaves to come out by itself.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -26,10 +28,9 @@ struct CorralView {
 };
 
 struct ShepherdParams {
-  // r, the flock's own spacing scale: the sheep keep about a unit apart, as the agents'
-  // interaction distance sets the scale in the paper. (The dog's push reaches farther, see
-  // `push`, but its drive point r·√N behind the centre must stay within that push of the
-  // flock's tail.)
+  // r. The sheep keep about a unit apart, and that spacing sets the scale of both rules, as
+  // the agents' interaction distance does in the paper. The dog's push reaches farther (`push`),
+  // which is why its drive point, r·√N behind the centre, still reaches the flock's tail.
   float reach = 1.0f;
   float collectBack = 0.75f;  // collecting ends when the straggler is back within this share of the limit
   float push = 2.9f;          // how near the dog must come for a sheep to feel it, learnt by playing
