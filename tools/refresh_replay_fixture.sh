@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Re-records the short Level1 session the replay test plays, and the state hash it must reach.
+# Run it after a change to Level1, the sheep or the physics that is meant to change the game.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+out="$here/tests/fixtures/replays"
+tmp="$(mktemp -d)"
+mkdir -p "$out"
+"$here/build/flockwork" --headless --scene Level1 --autopilot --seed 7 --seconds 8 \
+  --content "$here/content" --data-dir "$tmp/d" --config-dir "$tmp/c" \
+  --record "$out/level1_autopilot.json" --state-hash | sed -n 's/^state-hash: //p' > "$out/level1_autopilot.hash"
+rm -rf "$tmp"
+echo "recorded $(wc -c < "$out/level1_autopilot.json") bytes, hash $(cat "$out/level1_autopilot.hash")"
