@@ -3,7 +3,8 @@
 #include <charconv>
 #include <system_error>
 
-#include "host/content/asset_registry.h"
+#include "host/core/math.h"
+#include "host//content/asset_registry.h"
 #include "host/content/json_fields.h"
 #include "host/content/problems.h"
 
@@ -17,21 +18,12 @@ using ojson = nlohmann::ordered_json;
 // followed to the end of the stack.
 constexpr int kMaxNesting = 1000;
 
-// The shortest decimal that reads back as the same float: a best time of 12.3 is written
-// as 12.3, not 12.300000190734863.
-double ShortestDouble(float value) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-  double out = value;
-  if (ec == std::errc()) std::from_chars(buf, end, out);
-  return out;
-}
 
 class RecordFieldWriter : public host::JsonFieldWriter {
  public:
   RecordFieldWriter(ojson& out, RefEncoder encoder) : JsonFieldWriter(out, std::move(encoder)), out_(out) {}
   using JsonFieldWriter::Field;
-  void Field(const char* name, float& v) override { out_[name] = ShortestDouble(v); }
+  void Field(const char* name, float& v) override { out_[name] = host::ShortestDecimal(v); }
 
  private:
   ojson& out_;

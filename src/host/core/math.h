@@ -1,6 +1,7 @@
 #pragma once
 // Small value types shared by the whole engine: vectors, quaternions, colours.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace host {
@@ -62,6 +63,16 @@ inline Vec3 Cross(Vec3 a, Vec3 b) {
 }
 inline Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 inline float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
+
+// The shortest decimal that reads back as the same float, for files people read: a best time
+// of 12.3 is written as 12.3, not 12.300000190734863.
+inline double ShortestDecimal(float value) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  double out = value;
+  if (ec == std::errc()) std::from_chars(buf, end, out);
+  return out;
+}
 
 inline float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
 // lerp with t limited to 0..1.

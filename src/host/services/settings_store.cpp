@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/core/log.h"
+#include "host/core/math.h"
 #include "host/services/durable_file.h"
 
 namespace host {
@@ -17,15 +18,6 @@ using nlohmann::json;
 
 namespace {
 
-// The shortest decimal that reads back as the same float, so the file says 0.1
-// and not 0.10000000149011612.
-double ShortestDouble(float value) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-  double out = value;
-  if (ec == std::errc()) std::from_chars(buf, end, out);
-  return out;
-}
 
 // One member of the file, or nullopt with `why` filled when it has the wrong shape.
 std::optional<std::variant<int, float>> ParseEntry(const json& entry, std::string& why) {
@@ -108,7 +100,7 @@ void SettingsStore::Write() const {
     if (std::holds_alternative<int>(value))
       root[key] = {{"int", std::get<int>(value)}};
     else
-      root[key] = {{"float", ShortestDouble(std::get<float>(value))}};
+      root[key] = {{"float", host::ShortestDecimal(std::get<float>(value))}};
   }
   // Changes stay in memory if the write fails, and the next change tries again.
   std::string error = WriteFileWhole(file_, root.dump(2) + "\n");
