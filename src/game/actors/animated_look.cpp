@@ -20,7 +20,10 @@ void AnimatedLook::Describe(host::FieldVisitor& v) {
   v.Field("momentPulse", momentPulse);
 }
 
-host::Animator* AnimatedLook::Controller() const { return object().GetComponentInParent<host::Animator>(); }
+host::Animator* AnimatedLook::Controller() const {
+  if (!controller_) controller_ = object().GetComponentInParent<host::Animator>();
+  return controller_.get();
+}
 
 void AnimatedLook::OnStart() {
   baseScale_ = transform().localScale();

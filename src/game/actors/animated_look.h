@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/core/component.h"
+#include "host/core/ref.h"
 
 namespace host {
 class Animator;
@@ -32,6 +33,7 @@ class AnimatedLook : public host::Component {
 
  private:
   host::Animator* Controller() const;
+  mutable host::Ref<host::Animator> controller_;  // found once, not searched every frame
   host::Vec3 baseScale_{1, 1, 1};
   std::string baseSprite_;
   float phase_ = 0;

@@ -32,7 +32,10 @@ void SheepMovement::Describe(host::FieldVisitor& v) {
   v.Field("view_radius_init", view_radius_init);
 }
 
-host::Animator* SheepMovement::Anim() const { return object().GetComponentInChildren<host::Animator>(); }
+host::Animator* SheepMovement::Anim() const {
+  if (!animator_) animator_ = object().GetComponentInChildren<host::Animator>();
+  return animator_.get();
+}
 
 void SheepMovement::OnStart() {
   myBody = object().GetComponent<host::Body2D>();
@@ -49,6 +52,13 @@ host::Vec2 SheepMovement::Rotate(host::Vec2 v, float degrees) {
 
 static host::Body2D* BodyOnOrAbove(host::SceneObject& o) { return o.GetComponentInParent<host::Body2D>(); }
 
+// The neighbour's body as its contact found it; searched again only when the lists disagree.
+host::Body2D* SheepMovement::BodyOf(std::size_t i) const {
+  if (groupBodies_.size() == MyGroup.size()) return groupBodies_[i].get();
+  host::SceneObject* n = MyGroup[i].get();
+  return n ? BodyOnOrAbove(*n) : nullptr;
+}
+
 void SheepMovement::OnPhysicsStep() {
   host::Body2D* body = myBody.get();
   if (!body) return;
@@ -57,11 +67,12 @@ void SheepMovement::OnPhysicsStep() {
   separation_position = {};
   average_speed = {};
   int close = 0;
-  for (auto& ref : MyGroup) {
-    host::SceneObject* n = ref.get();
+  for (std::size_t i = 0; i < MyGroup.size(); ++i) {
+    host::SceneObject* n = MyGroup[i].get();
     if (!n) {
       // A neighbour destroyed while listed: start the list afresh and skip this step.
       MyGroup.clear();
+      groupBodies_.clear();
       return;
     }
     host::Vec3 p = n->transform().position();
@@ -70,7 +81,7 @@ void SheepMovement::OnPhysicsStep() {
       ++close;
       separation_position += p;
     }
-    if (host::Body2D* b = BodyOnOrAbove(*n)) average_speed += b->velocity();
+    if (host::Body2D* b = BodyOf(i)) average_speed += b->velocity();
   }
   float count = static_cast<float>(MyGroup.size());
   middle_point = MyGroup.empty() ? own : middle_point / count;
@@ -151,9 +162,11 @@ static bool CarriesEffector(host::SceneObject& o) { return o.GetComponent<host::
 
 void SheepMovement::OnTriggerBegin(host::Collider2D& other) {
   host::SceneObject& o = other.object();
-  if (o.CompareTag("sheep") && BodyOnOrAbove(o) &&
-      std::none_of(MyGroup.begin(), MyGroup.end(), [&](auto& r) { return r.get() == &o; }))
+  host::Body2D* body = o.CompareTag("sheep") ? BodyOnOrAbove(o) : nullptr;
+  if (body && std::none_of(MyGroup.begin(), MyGroup.end(), [&](auto& r) { return r.get() == &o; })) {
     MyGroup.push_back(&o);
+    groupBodies_.emplace_back(body);
+  }
   if (CarriesEffector(o)) cohesion_weight /= 1.5f;
 }
 
@@ -161,7 +174,10 @@ void SheepMovement::OnTriggerEnd(host::Collider2D& other) {
   host::SceneObject& o = other.object();
   if (o.CompareTag("sheep")) {
     auto it = std::find_if(MyGroup.begin(), MyGroup.end(), [&](auto& r) { return r.get() == &o; });
-    if (it != MyGroup.end()) MyGroup.erase(it);
+    if (it != MyGroup.end()) {
+      if (groupBodies_.size() == MyGroup.size()) groupBodies_.erase(groupBodies_.begin() + (it - MyGroup.begin()));
+      MyGroup.erase(it);
+    }
   }
   if (CarriesEffector(o)) cohesion_weight *= 1.5f;
 }

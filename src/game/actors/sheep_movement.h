@@ -59,6 +59,10 @@ class SheepMovement : public host::Component {
  private:
   bool Blocked(const host::Ref<host::SceneObject>& probe) const;
   host::Animator* Anim() const;
+  host::Body2D* BodyOf(std::size_t groupIndex) const;
+
+  mutable host::Ref<host::Animator> animator_;     // found once, not searched every step
+  std::vector<host::Ref<host::Body2D>> groupBodies_;  // the body of each MyGroup entry
 };
 
 }  // namespace game

@@ -28,7 +28,11 @@ void Transform::SetRotation(Quat world) {
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-  Vec3 p = localRotation_.Rotate(Scale(local, localScale_)) + localPosition_;
+  // A parent that neither turns nor scales (a folder such as "Flock") only shifts its children.
+  Vec3 p = local;
+  if (!(localScale_ == Vec3{1, 1, 1})) p = Scale(p, localScale_);
+  if (!(localRotation_ == Quat{})) p = localRotation_.Rotate(p);
+  p = p + localPosition_;
   return parent_ ? parent_->TransformPoint(p) : p;
 }
 
