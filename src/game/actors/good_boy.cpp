@@ -56,6 +56,12 @@ void GoodBoy::OnStart() {
   DottedLineRenderer = DottedLine ? DottedLine->GetComponentInChildren<host::LineRenderer>(true) : nullptr;
 }
 
+// Found once: the dog's controller is looked up every step and every frame.
+host::Animator* GoodBoy::Anim() {
+  if (!animator_) animator_ = object().GetComponentInChildren<host::Animator>();
+  return animator_.get();
+}
+
 bool GoodBoy::IsPointerOverUIObject() {
   auto* events = host().scene().FindFirst<host::EventSystem>();
   return events && events->IsPointerOverUiObject(host::Input::PointerPosition());
@@ -68,7 +74,7 @@ void GoodBoy::OnFrame() {
     if (!UseJoystick && !IsPointerOverUIObject()) SetDestinationFromCameraView();
   }
   RotateTowardsSpeed();
-  if (auto* anim = object().GetComponentInChildren<host::Animator>())
+  if (auto* anim = Anim())
     anim->SetFloat("velocity", myBody ? myBody->velocity().Length() : 0.0f);
 }
 
@@ -131,7 +137,7 @@ void GoodBoy::OnPhysicsStep() {
   bool nearWall = false;
   if (host::SceneObject* probe = ObstacleFinder.get())
     nearWall = host::Physics2D::OverlapCircle(probe->transform().position().xy(), 0.1f, ObstaclesLayerMask.value) != nullptr;
-  if (auto* anim = object().GetComponentInChildren<host::Animator>()) anim->SetBool("nearWall", nearWall);
+  if (auto* anim = Anim()) anim->SetBool("nearWall", nearWall);
 
   GameManager* gm = ActualGameManager.get();
   if (!gm || !gm->LockPlayer || !myBody) return;

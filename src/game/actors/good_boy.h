@@ -9,6 +9,7 @@
 #include "host/core/scene_object.h"
 
 namespace host {
+class Animator;
 class Body2D;
 class LineRenderer;
 }  // namespace host
@@ -58,8 +59,10 @@ class GoodBoy : public host::Component, public ISelectable {
   bool IsPointerOverUIObject();
 
  private:
+  host::Animator* Anim();
   void SetLine(host::Vec3 a, host::Vec3 b);
   host::Vec2 CarrierVelocity() const;
+  host::Ref<host::Animator> animator_;
 };
 
 }  // namespace game

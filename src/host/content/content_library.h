@@ -23,7 +23,6 @@ class ContentLibrary : public SceneSource {
   const ProjectSettings& project() const { return project_; }
   // Problems met while loading project, assets, templates and scenes (also logged).
   const Problems& problems() const { return problems_; }
-  void ClearProblems() { problems_.Clear(); }
 
   // Reads a JSON file under the content folder; a problem is recorded when it fails.
   bool ReadJson(const std::string& relPath, nlohmann::json& out, Problems& problems) const;

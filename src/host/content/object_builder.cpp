@@ -99,7 +99,12 @@ static void ReadVec3(const json& j, Vec3& out, const std::string& file, const st
 }
 
 void ObjectBuilder::ApplyObjectHeader(SceneObject& o, const json& j, const std::string& file,
-                                      const std::string& ptr) {
+                                      const std::string& ptr, Scope& scope) {
+  if (auto it = j.find("id"); it != j.end()) {
+    if (!it->is_string() || it->get<std::string>().empty()) problems_.Add(file, ptr + "/id", "must be a string");
+    else if (!scope.emplace(it->get<std::string>(), &o).second)
+      problems_.Add(file, ptr + "/id", "\"" + it->get<std::string>() + "\" is used by another object");
+  }
   if (auto it = j.find("name"); it != j.end()) {
     if (it->is_string()) o.name = it->get<std::string>();
     else problems_.Add(file, ptr + "/name", "must be a string");
@@ -164,12 +169,7 @@ SceneObject* ObjectBuilder::BuildNode(const json& j, const std::string& file, co
   for (auto& [k, v] : j.items())
     if (!kObjectKeys.count(k)) problems_.Add(file, ptr + "/" + PointerToken(k), "is not a member of an object");
   SceneObject* o = host_.scene().CreateObject("Object", parent, false);
-  ApplyObjectHeader(*o, j, file, ptr);
-  if (auto it = j.find("id"); it != j.end()) {
-    if (!it->is_string() || it->get<std::string>().empty()) problems_.Add(file, ptr + "/id", "must be a string");
-    else if (!scope.emplace(it->get<std::string>(), o).second)
-      problems_.Add(file, ptr + "/id", "\"" + it->get<std::string>() + "\" is used by another object");
-  }
+  ApplyObjectHeader(*o, j, file, ptr, scope);
   if (auto it = j.find("components"); it != j.end()) {
     if (!it->is_array()) problems_.Add(file, ptr + "/components", "must be an array");
     else
@@ -242,12 +242,7 @@ SceneObject* ObjectBuilder::BuildInstance(const json& j, const std::string& file
   for (auto& [k, v] : j.items())
     if (!kObjectKeys.count(k) || k == "components")
       problems_.Add(file, ptr + "/" + PointerToken(k), "is not a member of a template instance");
-  ApplyObjectHeader(*root, j, file, ptr);
-  if (auto it = j.find("id"); it != j.end()) {
-    if (!it->is_string() || it->get<std::string>().empty()) problems_.Add(file, ptr + "/id", "must be a string");
-    else if (!scope.emplace(it->get<std::string>(), root).second)
-      problems_.Add(file, ptr + "/id", "\"" + it->get<std::string>() + "\" is used by another object");
-  }
+  ApplyObjectHeader(*root, j, file, ptr, scope);
   if (auto it = j.find("override"); it != j.end()) {
     if (!it->is_object()) problems_.Add(file, ptr + "/override", "must map component types to fields");
     else

@@ -38,8 +38,9 @@ class ObjectBuilder {
                          SceneObject* parent, Scope& scope, int depth);
   SceneObject* BuildInstance(const nlohmann::json& object, const std::string& file, const std::string& pointer,
                              SceneObject* parent, Scope& scope, int depth);
+  // Name, tag, layer, active flag, pose, and the object's id in `scope`.
   void ApplyObjectHeader(SceneObject& o, const nlohmann::json& j, const std::string& file,
-                         const std::string& pointer);
+                         const std::string& pointer, Scope& scope);
   void BuildChildren(const nlohmann::json& j, const std::string& file, const std::string& pointer,
                      SceneObject& o, Scope& scope, int depth);
 

@@ -138,6 +138,17 @@ class FieldVisitor {
   }
 
  private:
+  // Points `r` at `p` when it is a T (or at nothing); false when it is something else.
+  template <class T>
+  static bool Assign(Ref<T>& r, Lifetime* p) {
+    if (!p) {
+      r = nullptr;
+      return true;
+    }
+    T* t = dynamic_cast<T*>(p);
+    if (t) r = t;
+    return t != nullptr;
+  }
   template <class T>
   static RefSlot ScalarSlot(Ref<T>& r, const char* type) {
     RefSlot s;
@@ -145,13 +156,7 @@ class FieldVisitor {
     s.size = [] { return std::size_t{1}; };
     s.resize = [](std::size_t) {};
     s.get = [&r](std::size_t) -> Lifetime* { return r.get(); };
-    s.set = [&r](std::size_t, Lifetime* p) {
-      if (!p) { r = nullptr; return true; }
-      T* t = dynamic_cast<T*>(p);
-      if (!t) return false;
-      r = t;
-      return true;
-    };
+    s.set = [&r](std::size_t, Lifetime* p) { return Assign(r, p); };
     return s;
   }
   template <class T>
@@ -162,13 +167,7 @@ class FieldVisitor {
     s.size = [&list] { return list.size(); };
     s.resize = [&list](std::size_t n) { list.resize(n); };
     s.get = [&list](std::size_t i) -> Lifetime* { return list[i].get(); };
-    s.set = [&list](std::size_t i, Lifetime* p) {
-      if (!p) { list[i] = nullptr; return true; }
-      T* t = dynamic_cast<T*>(p);
-      if (!t) return false;
-      list[i] = t;
-      return true;
-    };
+    s.set = [&list](std::size_t i, Lifetime* p) { return Assign(list[i], p); };
     return s;
   }
 };

@@ -79,7 +79,7 @@ void Host::Frame(float dt) {
   ++clock_.frame;
   clock_.unscaledDeltaTime = dt;
   clock_.unscaledTime += dt;
-  clock_.deltaTime = std::min(dt, maxFrameStep_) * clock_.timeScale;
+  clock_.deltaTime = std::min(dt, kMaxFrameStep) * clock_.timeScale;
   clock_.time += clock_.deltaTime;
 
   scene_->RunStarts();

@@ -85,7 +85,6 @@ class Host {
   int activeSceneIndex() const;
 
   void Frame(float dt);
-  void SetMaxFrameStep(float seconds) { maxFrameStep_ = seconds; }
 
   void RequestQuit(int code = 0) { quitCode_ = code; }
   std::optional<int> quitRequested() const { return quitCode_; }
@@ -110,7 +109,7 @@ class Host {
   std::string activeScene_;
   std::optional<std::string> pendingScene_;
   double accumulator_ = 0;
-  float maxFrameStep_ = 0.333f;
+  static constexpr float kMaxFrameStep = 0.333f;  // game seconds one frame may advance
   std::optional<int> quitCode_;
   Host* previous_ = nullptr;
 };

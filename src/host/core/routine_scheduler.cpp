@@ -91,11 +91,6 @@ void RoutineScheduler::StopAll(const Component* owner) {
   if (depth_ == 0) Compact();
 }
 
-std::size_t RoutineScheduler::CountFor(const Component* owner) const {
-  return static_cast<std::size_t>(std::count_if(
-      entries_.begin(), entries_.end(), [owner](const Entry& e) { return e.owner == owner && !e.stopped; }));
-}
-
 std::size_t RoutineScheduler::Count() const {
   return static_cast<std::size_t>(
       std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));

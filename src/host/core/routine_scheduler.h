@@ -18,7 +18,6 @@ class RoutineScheduler {
                   std::uint64_t step, bool inEndOfFrame);
   void Stop(RoutineId id);
   void StopAll(const Component* owner);
-  std::size_t CountFor(const Component* owner) const;
   std::size_t Count() const;
 
   void ResumePhysicsStep(std::uint64_t step, double now, std::uint64_t frame);

@@ -291,11 +291,6 @@ void Scene::OnReparented(SceneObject& o, bool wasRoot) {
   RefreshActive(o, parent ? parent->activeInHierarchy_ : true);
 }
 
-int Scene::RootIndex(const SceneObject& o) const {
-  auto it = std::find(roots_.begin(), roots_.end(), &o);
-  return it == roots_.end() ? -1 : static_cast<int>(it - roots_.begin());
-}
-
 SceneObject* Scene::Find(const std::string& name) const {
   SceneObject* found = nullptr;
   VisitAll(false, [&](const SceneObject& o) {

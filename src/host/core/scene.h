@@ -62,7 +62,6 @@ class Scene {
     });
     return out;
   }
-  std::size_t ObjectCount() const { return objects_.size(); }
   // Grows whenever a component is attached to or taken off an object, so that systems that
   // cache what an object's components answer know when to look again.
   std::uint64_t componentsVersion() const { return componentsVersion_; }
@@ -80,7 +79,6 @@ class Scene {
   void SetComponentEnabled(Component& c, bool enabled);
   Component* AttachComponent(SceneObject& o, std::unique_ptr<Component> c);
   void OnReparented(SceneObject& o, bool wasRoot);
-  int RootIndex(const SceneObject& o) const;
 
  private:
   void Activate(SceneObject& o);    // object became active in hierarchy

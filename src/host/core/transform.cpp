@@ -78,12 +78,6 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   owner_.scene().OnReparented(owner_, wasRoot);
 }
 
-int Transform::SiblingIndex() const {
-  if (!parent_) return owner_.scene().RootIndex(owner_);
-  auto& sib = parent_->children_;
-  return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
-}
-
 bool Transform::IsChildOf(const Transform* ancestor) const {
   for (const Transform* p = parent_; p; p = p->parent_)
     if (p == ancestor) return true;

@@ -32,7 +32,6 @@ class Transform {
   void SetPosition(Vec3 world);
   void SetRotation(Quat world);
   void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
-  void Translate(Vec3 delta) { SetPosition(position() + delta); }
 
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
@@ -44,7 +43,6 @@ class Transform {
   // Re-parents; keepWorld keeps the world pose, otherwise the local values stay.
   void SetParent(Transform* parent, bool keepWorld = true);
   const std::vector<Transform*>& children() const { return children_; }
-  int SiblingIndex() const;
   bool IsChildOf(const Transform* ancestor) const;
 
   // Grows whenever this transform or one of its ancestors changes; lets systems that mirror
