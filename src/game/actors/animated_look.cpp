@@ -27,14 +27,16 @@ host::Animator* AnimatedLook::Controller() const {
 
 void AnimatedLook::OnStart() {
   baseScale_ = transform().localScale();
-  if (auto* sprite = object().GetComponent<host::SpriteRenderer>()) baseSprite_ = sprite->sprite;
+  sprite_ = object().GetComponent<host::SpriteRenderer>();
+  if (host::SpriteRenderer* sprite = sprite_.get()) baseSprite_ = sprite->sprite;
 }
 
 void AnimatedLook::OnFrame() {
   host::Animator* anim = Controller();
   if (!anim) return;
   float dt = host::Time::deltaTime();
-  auto* sprite = object().GetComponent<host::SpriteRenderer>();
+  if (!sprite_) sprite_ = object().GetComponent<host::SpriteRenderer>();
+  host::SpriteRenderer* sprite = sprite_.get();
   if (!momentTrigger.empty() && anim->ConsumeTrigger(momentTrigger)) {
     momentLeft_ = momentSeconds;
     if (sprite && !momentSprite.empty()) sprite->SetSprite(momentSprite);
@@ -54,7 +56,8 @@ void AnimatedLook::OnFrame() {
     if (momentLeft_ <= 0 && sprite && !momentSprite.empty()) sprite->SetSprite(baseSprite_);
   }
   if (momentLeft_ <= 0 && sprite && !momentSprite.empty() && sprite->sprite != baseSprite_) sprite->SetSprite(baseSprite_);
-  transform().SetLocalScale({baseScale_.x * (1 + squash + pulse), baseScale_.y * (1 - squash + pulse), baseScale_.z});
+  host::Vec3 scale{baseScale_.x * (1 + squash + pulse), baseScale_.y * (1 - squash + pulse), baseScale_.z};
+  if (!(scale == transform().localScale())) transform().SetLocalScale(scale);
 }
 
 }  // namespace game

@@ -34,6 +34,7 @@ class AnimatedLook : public host::Component {
  private:
   host::Animator* Controller() const;
   mutable host::Ref<host::Animator> controller_;  // found once, not searched every frame
+  host::Ref<host::SpriteRenderer> sprite_;
   host::Vec3 baseScale_{1, 1, 1};
   std::string baseSprite_;
   float phase_ = 0;

@@ -12,6 +12,7 @@
 #include "host/physics2d/collider2d.h"
 #include "host/physics2d/effector2d.h"
 #include "host/physics2d/physics_queries.h"
+#include "host/physics2d/physics_world.h"
 
 namespace game {
 
@@ -52,36 +53,47 @@ host::Vec2 SheepMovement::Rotate(host::Vec2 v, float degrees) {
 
 static host::Body2D* BodyOnOrAbove(host::SceneObject& o) { return o.GetComponentInParent<host::Body2D>(); }
 
-// The neighbour's body as its contact found it; searched again only when the lists disagree.
-host::Body2D* SheepMovement::BodyOf(std::size_t i) const {
-  if (groupBodies_.size() == MyGroup.size()) return groupBodies_[i].get();
+// A neighbour whose body left the world since its contact began: read from the object itself.
+// False: it is gone.
+bool SheepMovement::NeighbourFromObject(std::size_t i, host::Vec3& at, host::Vec2& velocity) const {
   host::SceneObject* n = MyGroup[i].get();
-  return n ? BodyOnOrAbove(*n) : nullptr;
+  if (!n) return false;
+  at = n->transform().position();
+  host::Body2D* b = BodyOnOrAbove(*n);
+  velocity = b ? b->velocity() : host::Vec2{};
+  return true;
 }
 
 void SheepMovement::OnPhysicsStep() {
   host::Body2D* body = myBody.get();
   if (!body) return;
+  const host::Physics2DWorld* world = host().Get<host::Physics2DWorld>();
   host::Vec3 own = transform().position();
   middle_point = {};
   separation_position = {};
   average_speed = {};
   int close = 0;
-  for (std::size_t i = 0; i < MyGroup.size(); ++i) {
-    host::SceneObject* n = MyGroup[i].get();
-    if (!n) {
+  // The neighbours' bodies as their contacts found them, read from the world's body states:
+  // where physics last left them (a flock lives in one plane).
+  const bool byBody = world && groupBodies_.size() == MyGroup.size();
+  for (std::size_t i = 0, n = MyGroup.size(); i < n; ++i) {
+    host::Vec3 p;
+    host::Vec2 velocity;
+    if (const host::BodyState* s = byBody ? world->StateOf(groupBodies_[i]) : nullptr) {
+      p = {s->position.x, s->position.y, own.z};
+      velocity = s->velocity;
+    } else if (!NeighbourFromObject(i, p, velocity)) {
       // A neighbour destroyed while listed: start the list afresh and skip this step.
       MyGroup.clear();
       groupBodies_.clear();
       return;
     }
-    host::Vec3 p = n->transform().position();
     middle_point += p;
     if (host::Distance(p, own) < separation_radius) {
       ++close;
       separation_position += p;
     }
-    if (host::Body2D* b = BodyOf(i)) average_speed += b->velocity();
+    average_speed += velocity;
   }
   float count = static_cast<float>(MyGroup.size());
   middle_point = MyGroup.empty() ? own : middle_point / count;
@@ -165,7 +177,7 @@ void SheepMovement::OnTriggerBegin(host::Collider2D& other) {
   host::Body2D* body = o.CompareTag("sheep") ? BodyOnOrAbove(o) : nullptr;
   if (body && std::none_of(MyGroup.begin(), MyGroup.end(), [&](auto& r) { return r.get() == &o; })) {
     MyGroup.push_back(&o);
-    groupBodies_.emplace_back(body);
+    groupBodies_.push_back(body->handle());
   }
   if (CarriesEffector(o)) cohesion_weight /= 1.5f;
 }

@@ -7,10 +7,11 @@
 #include "host/core/component.h"
 #include "host/core/scene_object.h"
 #include "host/core/template_ref.h"
+#include "host/physics2d/body2d.h"
 
 namespace host {
-class Body2D;
 class Animator;
+class Physics2DWorld;
 }  // namespace host
 
 namespace game {
@@ -59,10 +60,10 @@ class SheepMovement : public host::Component {
  private:
   bool Blocked(const host::Ref<host::SceneObject>& probe) const;
   host::Animator* Anim() const;
-  host::Body2D* BodyOf(std::size_t groupIndex) const;
+  bool NeighbourFromObject(std::size_t groupIndex, host::Vec3& at, host::Vec2& velocity) const;
 
   mutable host::Ref<host::Animator> animator_;     // found once, not searched every step
-  std::vector<host::Ref<host::Body2D>> groupBodies_;  // the body of each MyGroup entry
+  std::vector<host::BodyHandle> groupBodies_;  // the body of each MyGroup entry
 };
 
 }  // namespace game

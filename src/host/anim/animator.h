@@ -1,8 +1,10 @@
 #pragma once
 // An animation controller's parameters. A fired trigger stays set until something consumes
 // it (a state transition, or ConsumeTrigger).
-#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "host/core/component.h"
 
@@ -11,22 +13,22 @@ namespace host {
 class Animator : public Component {
   HOST_COMPONENT(Animator)
  public:
-  void SetTrigger(const std::string& name) { triggers_[name] = true; }
-  void ResetTrigger(const std::string& name) { triggers_[name] = false; }
-  bool IsTriggerSet(const std::string& name) const { return Find(triggers_, name, false); }
+  void SetTrigger(std::string_view name) { Slot(triggers_, name) = true; }
+  void ResetTrigger(std::string_view name) { Slot(triggers_, name) = false; }
+  bool IsTriggerSet(std::string_view name) const { return Find(triggers_, name, false); }
   // True once per firing.
-  bool ConsumeTrigger(const std::string& name) {
-    auto it = triggers_.find(name);
-    if (it == triggers_.end() || !it->second) return false;
-    it->second = false;
+  bool ConsumeTrigger(std::string_view name) {
+    bool* set = Existing(triggers_, name);
+    if (!set || !*set) return false;
+    *set = false;
     return true;
   }
-  void SetBool(const std::string& name, bool v) { bools_[name] = v; }
-  bool GetBool(const std::string& name) const { return Find(bools_, name, false); }
-  void SetInteger(const std::string& name, int v) { ints_[name] = v; }
-  int GetInteger(const std::string& name) const { return Find(ints_, name, 0); }
-  void SetFloat(const std::string& name, float v) { floats_[name] = v; }
-  float GetFloat(const std::string& name) const { return Find(floats_, name, 0.0f); }
+  void SetBool(std::string_view name, bool v) { Slot(bools_, name) = v; }
+  bool GetBool(std::string_view name) const { return Find(bools_, name, false); }
+  void SetInteger(std::string_view name, int v) { Slot(ints_, name) = v; }
+  int GetInteger(std::string_view name) const { return Find(ints_, name, 0); }
+  void SetFloat(std::string_view name, float v) { Slot(floats_, name) = v; }
+  float GetFloat(std::string_view name) const { return Find(floats_, name, 0.0f); }
 
   void Describe(FieldVisitor& v) override {
     v.Field("controller", controller);
@@ -36,16 +38,33 @@ class Animator : public Component {
   std::string controller;
 
  private:
+  // A controller has a handful of parameters, set and read every frame: a short list searched
+  // in place beats a tree of strings.
+  template <class T>
+  using Params = std::vector<std::pair<std::string, T>>;
+
   void SetTriggerByName(const std::string& name) { SetTrigger(name); }
-  template <class M, class T>
-  static T Find(const M& m, const std::string& k, T fallback) {
-    auto it = m.find(k);
-    return it == m.end() ? fallback : it->second;
+  template <class T>
+  static T* Existing(Params<T>& params, std::string_view name) {
+    for (auto& [key, value] : params)
+      if (key == name) return &value;
+    return nullptr;
   }
-  std::map<std::string, bool> triggers_;
-  std::map<std::string, bool> bools_;
-  std::map<std::string, int> ints_;
-  std::map<std::string, float> floats_;
+  template <class T>
+  static T& Slot(Params<T>& params, std::string_view name) {
+    if (T* v = Existing(params, name)) return *v;
+    return params.emplace_back(std::string(name), T{}).second;
+  }
+  template <class T>
+  static T Find(const Params<T>& params, std::string_view name, T fallback) {
+    for (const auto& [key, value] : params)
+      if (key == name) return value;
+    return fallback;
+  }
+  Params<bool> triggers_;
+  Params<bool> bools_;
+  Params<int> ints_;
+  Params<float> floats_;
 };
 
 }  // namespace host

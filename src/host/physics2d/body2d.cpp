@@ -71,12 +71,17 @@ void Body2D::ApplyMass() {
   body_->SetMassData(&md);
 }
 
+void Body2D::KeepVelocity() {
+  if (body_) (*states_)[handle_.slot].velocity = FromB2(body_->GetLinearVelocity());
+}
+
 void Body2D::SetBodyType(Type type) {
   if (type == bodyType_) return;
   bodyType_ = type;
   if (!body_) return;
-  body_->SetType(ToB2(type));
+  body_->SetType(ToB2(type));  // a static body loses its velocity
   ApplyMass();
+  KeepVelocity();
 }
 
 void Body2D::SetConstraints(Constraints c) {
@@ -128,7 +133,9 @@ void Body2D::AddForce(Vec2 force) {
 }
 
 void Body2D::AddImpulse(Vec2 impulse) {
-  if (body_) body_->ApplyLinearImpulseToCenter(ToB2(impulse), true);
+  if (!body_) return;
+  body_->ApplyLinearImpulseToCenter(ToB2(impulse), true);
+  KeepVelocity();
 }
 
 void Body2D::AddTorque(float torque) {

@@ -20,6 +20,20 @@ namespace host {
 class Collider2D;
 class Physics2DWorld;
 
+// Where a simulated body is and how fast it goes, kept by the world in one dense array, so that
+// code reading many bodies every step (a flock reading its neighbours) touches little memory.
+struct BodyState {
+  Vec2 position;
+  Vec2 velocity;
+  std::uint32_t generation = 0;  // changes whenever the slot's body leaves the world
+};
+
+// Names a body's slot in that array; goes stale when the body leaves the world.
+struct BodyHandle {
+  int slot = -1;
+  std::uint32_t generation = 0;
+};
+
 class Body2D : public Component {
   HOST_COMPONENT(Body2D)
  public:
@@ -55,7 +69,9 @@ class Body2D : public Component {
     return {v.x, v.y};
   }
   void SetVelocity(Vec2 v) {
-    if (body_) body_->SetLinearVelocity(b2Vec2(v.x, v.y));
+    if (!body_) return;
+    body_->SetLinearVelocity(b2Vec2(v.x, v.y));
+    (*states_)[handle_.slot].velocity = v;
   }
   float angularVelocity() const;  // degrees per second
   void SetAngularVelocity(float degreesPerSecond);
@@ -69,12 +85,15 @@ class Body2D : public Component {
 
   // In the Box2D world (enabled on an active object, with a physics world present).
   bool simulated() const { return body_ != nullptr; }
+  // Its slot in the world's body states (see Physics2DWorld::StateOf); stale when not simulated.
+  BodyHandle handle() const { return handle_; }
   const std::vector<Collider2D*>& colliders() const { return colliders_; }
 
  private:
   friend class Physics2DWorld;
   void ApplyAll();  // every field to the Box2D body
   void ApplyMass();
+  void KeepVelocity();  // the state copy after Box2D's velocity changed outside a step
 
   Type bodyType_ = Type::Dynamic;
   float mass_ = 1;
@@ -97,6 +116,8 @@ class Body2D : public Component {
   b2Vec2 velocityBeforeMove_{0, 0};
   std::uint32_t effectorStamp_ = 0;
   int listIndex_ = -1;
+  BodyHandle handle_;
+  std::vector<BodyState>* states_ = nullptr;  // the world's, while simulated
 };
 
 }  // namespace host

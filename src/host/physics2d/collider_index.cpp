@@ -1,12 +1,29 @@
 #include "host/physics2d/collider_index.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/physics2d/collider2d.h"
 
 namespace host {
 namespace {
 void* SlotData(int slot) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(slot)); }
+// A circle that was something else before has come from anywhere.
+constexpr double kFarTravel = 1e9;
+// A proxy's box is kept this much larger than its collider (Box2D adds its own 0.1 and a share
+// of the last move), so that a grazing flock seldom leaves its boxes: a collider that does is
+// searched for new partners, which costs far more than the extra near pairs.
+constexpr float kFatMargin = 0.25f;
+// A box grown further than this (a fast mover that slowed) is made again.
+constexpr float kTooFat = kFatMargin + 0.6f;
+b2AABB Grown(const b2AABB& box) {
+  b2AABB g;
+  g.lowerBound.Set(box.lowerBound.x - kFatMargin, box.lowerBound.y - kFatMargin);
+  g.upperBound.Set(box.upperBound.x + kFatMargin, box.upperBound.y + kFatMargin);
+  return g;
+}
+// Pairs within a millimetre of changing over are tested every pass, whatever rounding says.
+constexpr float kSlackMargin = 1e-3f;
 }  // namespace
 
 ColliderIndex::ColliderIndex(const std::array<std::uint32_t, 32>& collides) {
@@ -38,6 +55,7 @@ int ColliderIndex::Add(Collider2D* collider, const void* body, int layer, bool t
     marks_.push_back(0);
   }
   Entry& e = entries_[slot];
+  hot_[slot] = Hot{};
   e.collider = collider;
   e.body = body;
   e.layer = layer;
@@ -52,7 +70,7 @@ int ColliderIndex::Add(Collider2D* collider, const void* body, int layer, bool t
   e.shape = shape;
   e.xf = xf;
   Place(slot);
-  e.proxy = TreeOf(e).CreateProxy(e.Bounds(), SlotData(slot));
+  e.proxy = TreeOf(e).CreateProxy(Grown(e.Bounds()), SlotData(slot));
   hot_[slot].fat = TreeOf(e).GetFatAABB(e.proxy);
   int kind = trigger ? kTrigger : kSolid;
   ++counts_[kind][layer];
@@ -121,8 +139,12 @@ void ColliderIndex::Place(int slot) {
   Hot& h = hot_[slot];
   h.changedAt = pass_;
   if (e.shape.isCircle) {
-    h.center = b2Mul(e.xf, e.shape.circle.m_p);
-    h.radius = e.shape.circle.m_radius;
+    b2Vec2 center = b2Mul(e.xf, e.shape.circle.m_p);
+    float radius = e.shape.circle.m_radius;
+    if (h.radius >= 0) h.travel += static_cast<double>((center - h.center).Length()) + std::fabs(radius - h.radius);
+    else h.travel += kFarTravel;  // was no circle: no pair may trust its distance
+    h.center = center;
+    h.radius = radius;
   } else {
     h.radius = -1;
   }
@@ -142,10 +164,14 @@ void ColliderIndex::SetPose(int slot, const b2Transform& xf) {
   } else {
     box = e.Bounds();
   }
-  if (TreeOf(e).MoveProxy(e.proxy, box, d)) {
-    hot_[slot].fat = TreeOf(e).GetFatAABB(e.proxy);
-    MarkMoved(slot);
-  }
+  // Still inside the fat box the tree holds, which is not much too big: the tree stays as it is.
+  const b2AABB& fat = h.fat;
+  if (fat.Contains(box) && box.lowerBound.x - fat.lowerBound.x < kTooFat && box.lowerBound.y - fat.lowerBound.y < kTooFat &&
+      fat.upperBound.x - box.upperBound.x < kTooFat && fat.upperBound.y - box.upperBound.y < kTooFat)
+    return;
+  TreeOf(e).MoveProxy(e.proxy, Grown(box), d);
+  hot_[slot].fat = TreeOf(e).GetFatAABB(e.proxy);
+  MarkMoved(slot);
 }
 
 void ColliderIndex::SetListens(int slot, std::uint32_t bits) {
@@ -192,10 +218,27 @@ void ColliderIndex::UpdatePairs(std::vector<TriggerEvent>& events) {
     if (!p.alive) continue;
     const Hot& a = hot_[p.entry[0]];
     const Hot& b = hot_[p.entry[1]];
-    // Neither side changed since the last pass: nor did the pair.
-    if (p.tested && a.changedAt != pass_ && b.changedAt != pass_) continue;
-    bool near = b2TestOverlap(a.fat, b.fat);
-    bool touching = near && Touching(p.entry[0], p.entry[1]);
+    if (p.tested) {
+      // Neither side changed since the last pass: nor did the pair.
+      if (a.changedAt != pass_ && b.changedAt != pass_) continue;
+      if (a.travel + b.travel < p.until) continue;
+    }
+    // Touching implies that the fat boxes meet; only a pair apart can have drifted out of reach.
+    bool touching, near;
+    if (a.radius >= 0 && b.radius >= 0) {
+      b2Vec2 d = b.center - a.center;
+      float r = a.radius + b.radius;
+      float d2 = b2Dot(d, d);
+      touching = d2 < r * r;
+      near = touching || b2TestOverlap(a.fat, b.fat);
+      // How far the rims are from meeting or parting, less a margin for rounding.
+      float slack = std::fabs(std::sqrt(d2) - r) - kSlackMargin;
+      p.until = slack > 0 ? a.travel + b.travel + slack : 0;
+    } else {
+      near = b2TestOverlap(a.fat, b.fat);
+      touching = near && Touching(p.entry[0], p.entry[1]);
+      p.until = 0;
+    }
     p.tested = true;
     if (touching != p.touching)
       events.push_back({entries_[p.entry[0]].collider, entries_[p.entry[1]].collider,

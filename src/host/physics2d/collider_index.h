@@ -127,11 +127,17 @@ class ColliderIndex {
     b2Vec2 center{0, 0};          // a circle's centre in the world
     float radius = -1;            // a circle's radius; below 0: a polygon
     std::uint32_t changedAt = 0;  // pass in which the pose or shape last changed
+    // How far a circle's rim may have moved since it joined: its centre's path plus its
+    // radius changes. Double, so that a long session's metres still count a millimetre.
+    double travel = 0;
   };
   struct Pair {
     int entry[2] = {-1, -1};
     int next[2] = {-1, -1};
     int prev[2] = {-1, -1};
+    // Two circles that were this far from changing over cannot have done so while their
+    // travels add up to less: the pair needs no test until then. 0 for other shapes.
+    double until = 0;
     bool touching = false;
     bool tested = false;
     bool alive = false;

@@ -138,6 +138,18 @@ void Physics2DWorld::AddBody(Body2D& b) {
   b.version_ = b.transform().Version();
   b.listIndex_ = static_cast<int>(bodies_.size());
   bodies_.push_back(&b);
+  int slot;
+  if (!freeStates_.empty()) {
+    slot = freeStates_.back();
+    freeStates_.pop_back();
+  } else {
+    slot = static_cast<int>(states_.size());
+    states_.push_back({{}, {}, 1});
+  }
+  ++states_[slot].generation;  // odd while free, even while taken
+  b.handle_ = {slot, states_[slot].generation};
+  b.states_ = &states_;
+  KeepState(b);
   if (b.bullet_) UpdateContinuous();
 
   // Colliders already in the world that now belong to this body move over to it.
@@ -159,6 +171,9 @@ void Physics2DWorld::RemoveBody(Body2D& b) {
   for (Collider2D* c : colliders) RemoveCollider(*c, pendingEnds_, false);
   world_.DestroyBody(b.body_);
   b.body_ = nullptr;
+  ++states_[b.handle_.slot].generation;
+  freeStates_.push_back(b.handle_.slot);
+  b.states_ = nullptr;
   Body2D* last = bodies_.back();
   bodies_[b.listIndex_] = last;
   last->listIndex_ = b.listIndex_;
@@ -337,6 +352,12 @@ void Physics2DWorld::ApplyEffectors(float dt) {
   }
 }
 
+void Physics2DWorld::KeepState(Body2D& b) {
+  BodyState& s = (*b.states_)[b.handle_.slot];
+  s.position = FromB2(b.body_->GetPosition());
+  s.velocity = FromB2(b.body_->GetLinearVelocity());
+}
+
 void Physics2DWorld::PushBodies(float dt) {
   for (Body2D* b : bodies_) {
     b2Body* body = b->body_;
@@ -419,6 +440,7 @@ void Physics2DWorld::WriteBack() {
       body->SetLinearVelocity(b->velocityBeforeMove_);
       b->hasMoveTarget_ = false;
     }
+    KeepState(*b);
     const b2Transform& xf = body->GetTransform();
     if (SamePose(xf, b->written_)) continue;
     bool turned = xf.q.s != b->written_.q.s || xf.q.c != b->written_.q.c;

@@ -28,6 +28,7 @@
 
 #include "host/core/ref.h"
 #include "host/core/system.h"
+#include "host/physics2d/body2d.h"
 #include "host/physics2d/collider_index.h"
 #include "host/physics2d/physics_settings.h"
 
@@ -46,6 +47,13 @@ class Physics2DWorld : public HostSystem {
   const Physics2DSettings& settings() const { return settings_; }
   b2World& box2d() { return world_; }
   const ColliderIndex& index() const { return index_; }
+  // A body's position and velocity as physics last left them (velocities set since included);
+  // none when the handle is stale.
+  const BodyState* StateOf(BodyHandle h) const {
+    if (h.slot < 0 || h.slot >= static_cast<int>(states_.size())) return nullptr;
+    const BodyState& s = states_[h.slot];
+    return s.generation == h.generation ? &s : nullptr;
+  }
 
   void BeforePhysicsStep(float dt) override;
   void PhysicsStep(float dt) override;
@@ -96,6 +104,7 @@ class Physics2DWorld : public HostSystem {
   void SyncColliders();
   void ApplyEffectors(float dt);
   void WriteBack();
+  static void KeepState(Body2D& b);
   void TakePendingEnds(const Collider2D& c, std::vector<TriggerEvent>& out);
   void DeliverNow(std::vector<TriggerEvent>& events);
   void Deliver(const std::vector<TriggerEvent>& events);
@@ -107,6 +116,8 @@ class Physics2DWorld : public HostSystem {
   b2World world_;
   ColliderIndex index_;
   std::vector<Body2D*> bodies_;
+  std::vector<BodyState> states_;  // by body slot; a free slot's generation is odd
+  std::vector<int> freeStates_;
   std::vector<Effector2D*> effectors_;
   std::vector<TriggerEvent> events_, pendingEnds_, ends_;
   std::vector<Request> queue_;
