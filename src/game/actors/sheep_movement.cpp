@@ -69,9 +69,9 @@ void SheepMovement::OnPhysicsStep() {
   if (!body) return;
   const host::Physics2DWorld* world = host().Get<host::Physics2DWorld>();
   host::Vec3 own = transform().position();
-  middle_point = {};
-  separation_position = {};
-  average_speed = {};
+  // Summed in locals: the members could alias the body states as far as the compiler knows.
+  host::Vec3 middle{}, separation{};
+  host::Vec2 speed{};
   int close = 0;
   // The neighbours' bodies as their contacts found them, read from the world's body states:
   // where physics last left them (a flock lives in one plane).
@@ -86,15 +86,21 @@ void SheepMovement::OnPhysicsStep() {
       // A neighbour destroyed while listed: start the list afresh and skip this step.
       MyGroup.clear();
       groupBodies_.clear();
+      middle_point = middle;
+      separation_position = separation;
+      average_speed = speed;
       return;
     }
-    middle_point += p;
+    middle += p;
     if (host::Distance(p, own) < separation_radius) {
       ++close;
-      separation_position += p;
+      separation += p;
     }
-    average_speed += velocity;
+    speed += velocity;
   }
+  middle_point = middle;
+  separation_position = separation;
+  average_speed = speed;
   float count = static_cast<float>(MyGroup.size());
   middle_point = MyGroup.empty() ? own : middle_point / count;
   cohesion_speed = host::Distance(own, middle_point) > cohesion_radius ? (middle_point - own).xy() : host::Vec2{};
