@@ -94,6 +94,24 @@ struct Quat {
   Quat Inverse() const { return {-x, -y, -z, w}; }
   Quat Normalized() const;
 };
+
+// Kept inline: every sheep turns and reads its probes through these every step.
+inline Quat Quat::operator*(const Quat& o) const {
+  return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+          w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+}
+
+inline Vec3 Quat::Rotate(Vec3 v) const {
+  Vec3 u{x, y, z};
+  Vec3 t = Cross(u, v) * 2.0f;
+  return v + t * w + Cross(u, t);
+}
+
+inline Quat Quat::Normalized() const {
+  float l = std::sqrt(x * x + y * y + z * z + w * w);
+  if (l < 1e-8f) return {};
+  return {x / l, y / l, z / l, w / l};
+}
 // Linear blend of unit quaternions along the shorter way, normalised; t limited to 0..1.
 Quat Lerp(Quat a, Quat b, float t);
 float AngleBetween(Quat a, Quat b);  // degrees

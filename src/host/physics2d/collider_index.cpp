@@ -52,10 +52,12 @@ int ColliderIndex::Add(Collider2D* collider, const void* body, int layer, bool t
     slot = static_cast<int>(entries_.size());
     entries_.emplace_back();
     hot_.emplace_back();
+    motion_.emplace_back();
     marks_.push_back(0);
   }
   Entry& e = entries_[slot];
   hot_[slot] = Hot{};
+  motion_[slot] = Motion{};
   e.collider = collider;
   e.body = body;
   e.layer = layer;
@@ -137,12 +139,13 @@ void ColliderIndex::MarkMoved(int slot) {
 void ColliderIndex::Place(int slot) {
   const Entry& e = entries_[slot];
   Hot& h = hot_[slot];
-  h.changedAt = pass_;
+  Motion& m = motion_[slot];
+  m.changedAt = pass_;
   if (e.shape.isCircle) {
     b2Vec2 center = b2Mul(e.xf, e.shape.circle.m_p);
     float radius = e.shape.circle.m_radius;
-    if (h.radius >= 0) h.travel += static_cast<double>((center - h.center).Length()) + std::fabs(radius - h.radius);
-    else h.travel += kFarTravel;  // was no circle: no pair may trust its distance
+    if (h.radius >= 0) m.travel += static_cast<double>((center - h.center).Length()) + std::fabs(radius - h.radius);
+    else m.travel += kFarTravel;  // was no circle: no pair may trust its distance
     h.center = center;
     h.radius = radius;
   } else {
@@ -216,14 +219,16 @@ void ColliderIndex::UpdatePairs(std::vector<TriggerEvent>& events) {
   for (int i = 0, n = static_cast<int>(pairs_.size()); i < n; ++i) {
     Pair& p = pairs_[i];
     if (!p.alive) continue;
-    const Hot& a = hot_[p.entry[0]];
-    const Hot& b = hot_[p.entry[1]];
+    const Motion& ma = motion_[p.entry[0]];
+    const Motion& mb = motion_[p.entry[1]];
     if (p.tested) {
       // Neither side changed since the last pass: nor did the pair.
-      if (a.changedAt != pass_ && b.changedAt != pass_) continue;
-      if (a.travel + b.travel < p.until) continue;
+      if (ma.changedAt != pass_ && mb.changedAt != pass_) continue;
+      if (ma.travel + mb.travel < p.until) continue;
     }
     // Touching implies that the fat boxes meet; only a pair apart can have drifted out of reach.
+    const Hot& a = hot_[p.entry[0]];
+    const Hot& b = hot_[p.entry[1]];
     bool touching, near;
     if (a.radius >= 0 && b.radius >= 0) {
       b2Vec2 d = b.center - a.center;
@@ -233,7 +238,7 @@ void ColliderIndex::UpdatePairs(std::vector<TriggerEvent>& events) {
       near = touching || b2TestOverlap(a.fat, b.fat);
       // How far the rims are from meeting or parting, less a margin for rounding.
       float slack = std::fabs(std::sqrt(d2) - r) - kSlackMargin;
-      p.until = slack > 0 ? a.travel + b.travel + slack : 0;
+      p.until = slack > 0 ? ma.travel + mb.travel + slack : 0;
     } else {
       near = b2TestOverlap(a.fat, b.fat);
       touching = near && Touching(p.entry[0], p.entry[1]);
@@ -261,7 +266,7 @@ void ColliderIndex::FindPairs(int slot) {
     const Pair& p = pairs_[i];
     int side = Side(p, slot);
     marks_[p.entry[1 - side]] = markToken_;
-    i = p.next[side];
+    i = links_[i].next[side];
   }
   struct Callback {
     ColliderIndex* self;
@@ -303,7 +308,7 @@ bool ColliderIndex::IsTouching(int a, int b) const {
     const Pair& p = pairs_[i];
     int side = Side(p, a);
     if (p.entry[1 - side] == b) return p.touching;
-    i = p.next[side];
+    i = links_[i].next[side];
   }
   return false;
 }
@@ -312,10 +317,11 @@ void ColliderIndex::CreatePair(int a, int b) {
   int id;
   if (freePair_ >= 0) {
     id = freePair_;
-    freePair_ = pairs_[id].next[0];
+    freePair_ = links_[id].next[0];
   } else {
     id = static_cast<int>(pairs_.size());
     pairs_.emplace_back();
+    links_.emplace_back();
   }
   Pair& p = pairs_[id];
   p = Pair{};
@@ -332,31 +338,28 @@ void ColliderIndex::DestroyPair(int id) {
   Pair& p = pairs_[id];
   p.alive = false;
   p.touching = false;
-  p.next[0] = freePair_;
+  links_[id].next[0] = freePair_;
   freePair_ = id;
 }
 
 void ColliderIndex::Link(int id, int side) {
-  Pair& p = pairs_[id];
+  const Pair& p = pairs_[id];
+  PairLinks& l = links_[id];
   Entry& e = entries_[p.entry[side]];
-  p.prev[side] = -1;
-  p.next[side] = e.pairHead;
-  if (e.pairHead >= 0) {
-    Pair& h = pairs_[e.pairHead];
-    h.prev[Side(h, p.entry[side])] = id;
-  }
+  l.prev[side] = -1;
+  l.next[side] = e.pairHead;
+  if (e.pairHead >= 0) links_[e.pairHead].prev[Side(pairs_[e.pairHead], p.entry[side])] = id;
   e.pairHead = id;
   ++e.pairCount;
 }
 
 void ColliderIndex::Unlink(int id, int side) {
-  Pair& p = pairs_[id];
-  int slot = p.entry[side];
+  int slot = pairs_[id].entry[side];
   Entry& e = entries_[slot];
-  int prev = p.prev[side], next = p.next[side];
-  if (prev >= 0) pairs_[prev].next[Side(pairs_[prev], slot)] = next;
+  int prev = links_[id].prev[side], next = links_[id].next[side];
+  if (prev >= 0) links_[prev].next[Side(pairs_[prev], slot)] = next;
   else e.pairHead = next;
-  if (next >= 0) pairs_[next].prev[Side(pairs_[next], slot)] = prev;
+  if (next >= 0) links_[next].prev[Side(pairs_[next], slot)] = prev;
   --e.pairCount;
 }
 

@@ -101,7 +101,7 @@ class ColliderIndex {
       const Pair& p = pairs_[i];
       int side = Side(p, slot);
       if (p.touching) f(*entries_[p.entry[1 - side]].collider);
-      i = p.next[side];
+      i = links_[i].next[side];
     }
   }
   bool IsTouching(int a, int b) const;
@@ -126,21 +126,27 @@ class ColliderIndex {
     b2AABB fat{};                 // the proxy's fat AABB, as in its tree
     b2Vec2 center{0, 0};          // a circle's centre in the world
     float radius = -1;            // a circle's radius; below 0: a polygon
-    std::uint32_t changedAt = 0;  // pass in which the pose or shape last changed
+  };
+  // What the pair pass reads of every side, in an array of its own so that it stays in cache.
+  struct Motion {
     // How far a circle's rim may have moved since it joined: its centre's path plus its
     // radius changes. Double, so that a long session's metres still count a millimetre.
     double travel = 0;
+    std::uint32_t changedAt = 0;  // pass in which the pose or shape last changed
   };
+  // A pair as the pass over all pairs reads it; its places in the two sides' lists are in links_.
   struct Pair {
     int entry[2] = {-1, -1};
-    int next[2] = {-1, -1};
-    int prev[2] = {-1, -1};
     // Two circles that were this far from changing over cannot have done so while their
     // travels add up to less: the pair needs no test until then. 0 for other shapes.
     double until = 0;
     bool touching = false;
     bool tested = false;
     bool alive = false;
+  };
+  struct PairLinks {
+    int next[2] = {-1, -1};
+    int prev[2] = {-1, -1};
   };
   enum Kind { kSolid = 0, kTrigger = 1 };
 
@@ -205,7 +211,9 @@ class ColliderIndex {
   std::uint32_t markToken_ = 0;
   std::vector<int> freeSlots_;
   std::vector<int> moveBuffer_;
+  std::vector<Motion> motion_;  // by slot, as entries_
   std::vector<Pair> pairs_;
+  std::vector<PairLinks> links_;  // by pair, as pairs_
   int freePair_ = -1;
   std::uint32_t pass_ = 1;
   std::array<int, 32> listenCounts_{};  // entries listening, by bit
