@@ -76,10 +76,12 @@ void SheepMovement::OnPhysicsStep() {
   // The neighbours' bodies as their contacts found them, read from the world's body states:
   // where physics last left them (a flock lives in one plane).
   const bool byBody = world && groupBodies_.size() == MyGroup.size();
+  const host::BodyStates states = byBody ? world->bodyStates() : host::BodyStates{};
+  const host::BodyHandle* handles = groupBodies_.data();
   for (std::size_t i = 0, n = MyGroup.size(); i < n; ++i) {
     host::Vec3 p;
     host::Vec2 velocity;
-    if (const host::BodyState* s = byBody ? world->StateOf(groupBodies_[i]) : nullptr) {
+    if (const host::BodyState* s = byBody ? states.Find(handles[i]) : nullptr) {
       p = {s->position.x, s->position.y, own.z};
       velocity = s->velocity;
     } else if (!NeighbourFromObject(i, p, velocity)) {

@@ -7,6 +7,7 @@
 // "All frozen" keeps a dynamic body dynamic (so it still meets static things and triggers)
 // but immovable: fixed rotation, mass x 1e6 with no inertia, velocities zeroed before each
 // step and its pose put back after it.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +33,18 @@ struct BodyState {
 struct BodyHandle {
   int slot = -1;
   std::uint32_t generation = 0;
+};
+
+// A look at the array, cheap to keep through a loop over many handles. Valid until a body
+// joins or leaves the world.
+struct BodyStates {
+  const BodyState* data = nullptr;
+  std::size_t size = 0;
+  // None when the handle is stale.
+  const BodyState* Find(BodyHandle h) const {
+    auto slot = static_cast<std::size_t>(h.slot);  // a negative slot wraps past the end
+    return slot < size && data[slot].generation == h.generation ? data + slot : nullptr;
+  }
 };
 
 class Body2D : public Component {

@@ -49,11 +49,8 @@ class Physics2DWorld : public HostSystem {
   const ColliderIndex& index() const { return index_; }
   // A body's position and velocity as physics last left them (velocities set since included);
   // none when the handle is stale.
-  const BodyState* StateOf(BodyHandle h) const {
-    if (h.slot < 0 || h.slot >= static_cast<int>(states_.size())) return nullptr;
-    const BodyState& s = states_[h.slot];
-    return s.generation == h.generation ? &s : nullptr;
-  }
+  const BodyState* StateOf(BodyHandle h) const { return bodyStates().Find(h); }
+  BodyStates bodyStates() const { return {states_.data(), states_.size()}; }
 
   void BeforePhysicsStep(float dt) override;
   void PhysicsStep(float dt) override;
