@@ -161,5 +161,38 @@ TEST_F(BodySync, ADisabledBodyLeavesItsCollidersFollowingTheTransform) {
   EXPECT_NEAR(o->transform().position().x, 4, 1e-3);
 }
 
+TEST_F(BodySync, BodyStatesFollowTheBodyAndGoStaleWhenItLeaves) {
+  SceneObject* o = Make("Puck", {1, 2});
+  Body2D* b = Body(o);
+  Circle(o, 0.5f);
+  BodyHandle h = b->handle();
+  ASSERT_NE(world->StateOf(h), nullptr);
+  EXPECT_EQ(world->StateOf(h)->position, (Vec2{1, 2}));
+  // Velocities set or kicked by code show at once; poses after the step.
+  b->SetVelocity({3, 0});
+  EXPECT_EQ(world->StateOf(h)->velocity, (Vec2{3, 0}));
+  Step(10);
+  EXPECT_EQ(world->StateOf(h)->position, b->position());
+  b->AddImpulse({1, 1});
+  EXPECT_EQ(world->StateOf(h)->velocity, b->velocity());
+  b->SetBodyType(Body2D::Type::Static);
+  EXPECT_EQ(world->StateOf(h)->velocity, (Vec2{0, 0}));
+
+  b->SetEnabled(false);
+  EXPECT_EQ(world->StateOf(h), nullptr);
+  // A new body takes the free slot; the old handle stays stale, and so does the new one once
+  // its object is destroyed.
+  Body2D* other = Body(Make("Other", {0, 0}));
+  EXPECT_EQ(other->handle().slot, h.slot);
+  EXPECT_EQ(world->StateOf(h), nullptr);
+  BodyHandle otherHandle = other->handle();
+  scene().Destroy(other->object());
+  Step();
+  EXPECT_EQ(world->StateOf(otherHandle), nullptr);
+  b->SetEnabled(true);
+  EXPECT_NE(world->StateOf(b->handle()), nullptr);
+  EXPECT_EQ(world->StateOf(h), nullptr);
+}
+
 }  // namespace
 }  // namespace host::test

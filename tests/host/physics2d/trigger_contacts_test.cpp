@@ -256,5 +256,44 @@ TEST_F(TriggerContacts, DestroyFromAHandlerEndsThePairCleanly) {
   EXPECT_EQ(found->object().name, "Crumb");
 }
 
+// Pairs far from changing over are not tested every step; one that creeps or grows across the
+// line must still begin and end on the very step it crosses.
+TEST_F(TriggerContacts, CreepingAndGrowingCirclesChangeOverOnTheStepTheyCross) {
+  struct Case {
+    const char* name;
+    float speed;   // how far the sheep creeps each step
+    float growth;  // how much the zone's radius changes each step
+  };
+  for (Case c : {Case{"creeping", 0.004f, 0}, Case{"darting", 0.3f, 0}, Case{"growing", 0, 0.003f}}) {
+    SCOPED_TRACE(c.name);
+    journal.lines.clear();
+    float x = 1.6f, radius = 1;
+    zoneTrigger->SetRadius(radius);
+    MoveSheep({x, 0});
+    Step(3);
+    ASSERT_EQ(Both("begin"), 0);
+    int begins = 0, ends = 0;
+    bool touching = false;
+    // In, then out again the same way.
+    for (int dir : {1, -1}) {
+      for (int i = 0; i < 200; ++i) {
+        x -= dir * c.speed;
+        radius += dir * c.growth;
+        MoveSheep({x, 0});
+        if (c.growth != 0) zoneTrigger->SetRadius(radius);
+        Step();
+        float r = radius + 0.5f;
+        bool expected = x * x < r * r;  // the index's own test for two circles
+        if (expected != touching) (expected ? begins : ends) += 1;
+        touching = expected;
+        ASSERT_EQ(Both("begin"), 2 * begins) << "step " << i;
+        ASSERT_EQ(Both("end"), 2 * ends) << "step " << i;
+      }
+    }
+    EXPECT_GE(begins, 1);
+    EXPECT_EQ(begins, ends);
+  }
+}
+
 }  // namespace
 }  // namespace host::test
