@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "host/physics2d/collider2d.h"
 
@@ -21,6 +22,10 @@ b2AABB Grown(const b2AABB& box) {
   g.lowerBound.Set(box.lowerBound.x - kFatMargin, box.lowerBound.y - kFatMargin);
   g.upperBound.Set(box.upperBound.x + kFatMargin, box.upperBound.y + kFatMargin);
   return g;
+}
+std::pair<std::uint64_t, std::uint64_t> PairKey(const TriggerEvent& e) {
+  std::uint64_t a = e.a->creationSerial(), b = e.b->creationSerial();
+  return {std::min(a, b), std::max(a, b)};
 }
 // Pairs within a millimetre of changing over are tested every pass, whatever rounding says.
 constexpr float kSlackMargin = 1e-3f;
@@ -211,6 +216,7 @@ inline bool ColliderIndex::Touching(int a, int b) const {
 }
 
 void ColliderIndex::UpdatePairs(std::vector<TriggerEvent>& events) {
+  const std::size_t from = events.size();
   for (int slot : moveBuffer_)
     if (entries_[slot].collider && entries_[slot].moved) FindPairs(slot);
   for (int slot : moveBuffer_) entries_[slot].moved = false;
@@ -251,6 +257,11 @@ void ColliderIndex::UpdatePairs(std::vector<TriggerEvent>& events) {
     p.touching = touching;
     if (!near) DestroyPair(i);
   }
+  // One step's begins and ends go out in the order their colliders were made, whatever slots
+  // the pairs happen to sit in: how the index keeps its pairs never shows in the game.
+  std::sort(events.begin() + static_cast<std::ptrdiff_t>(from), events.end(), [](const TriggerEvent& x, const TriggerEvent& y) {
+    return PairKey(x) < PairKey(y);
+  });
   ++pass_;
 }
 
