@@ -53,6 +53,7 @@ void Body2D::ApplyAll() {
 }
 
 void Body2D::ApplyMass() {
+  turnChecked_ = false;
   if (!body_) return;
   body_->SetFixedRotation(freezeRotation_ || frozen());
   if (bodyType_ != Type::Dynamic) return;
@@ -152,7 +153,8 @@ Vec2 Body2D::position() const {
 }
 
 float Body2D::rotation() const {
-  return body_ ? body_->GetAngle() * kRadToDeg : PoseOf(transform()).q.GetAngle() * kRadToDeg;
+  // A turn-free body faces where its transform does; Box2D's angle is not kept for it.
+  return body_ && !turnFree_ ? body_->GetAngle() * kRadToDeg : PoseOf(transform()).q.GetAngle() * kRadToDeg;
 }
 
 }  // namespace host

@@ -129,6 +129,11 @@ class Body2D : public Component {
   b2Vec2 velocityBeforeMove_{0, 0};
   std::uint32_t effectorStamp_ = 0;
   int listIndex_ = -1;
+  // A body whose rotation is fixed and whose colliders are all circles round its origin does
+  // not care which way it faces: turning its transform leaves Box2D's angle alone (a flock turns
+  // every sheep every step). Worked out again before the next step once turnChecked_ drops.
+  bool turnFree_ = false;
+  bool turnChecked_ = false;
   BodyHandle handle_;
   std::vector<BodyState>* states_ = nullptr;  // the world's, while simulated
 };

@@ -119,6 +119,10 @@ void Physics2DWorld::Reshape(Collider2D& c) {
   if (c.slot_ < 0) return;
   ColliderShape shape;
   b2Transform frame;
+  if (Body2D* body = c.attached_) {
+    SyncBodyPose(*body);
+    body->turnChecked_ = false;
+  }
   MakeShape(c, c.attached_, shape, frame);
   c.version_ = c.transform().Version();
   index_.SetShape(c.slot_, shape, frame);
@@ -267,19 +271,16 @@ void Physics2DWorld::AddCollider(Collider2D& c) {
   int layer = LayerFor(c, true);
   Body2D* body = NearestBody(c);
   // The body's frame must match its transform before the collider is placed in it.
-  if (body && body->version_ != body->transform().Version()) {
-    b2Transform pose = PoseOf(body->transform());
-    body->body_->SetTransform(pose.p, pose.q.GetAngle());
-    body->written_ = body->body_->GetTransform();
-    body->version_ = body->transform().Version();
-    for (Collider2D* other : body->colliders_) index_.SetPose(other->slot_, body->written_);
-  }
+  if (body) SyncBodyPose(*body);
   c.layer_ = layer;
   ColliderShape shape;
   b2Transform frame;
   MakeShape(c, body, shape, frame);
   c.attached_ = body;
-  if (body) body->colliders_.push_back(&c);
+  if (body) {
+    body->colliders_.push_back(&c);
+    body->turnChecked_ = false;
+  }
   c.version_ = c.transform().Version();
   c.slot_ = index_.Add(&c, body, layer, c.isTrigger_, c.serial_, shape, frame);
   index_.SetListens(c.slot_, ListensOf(c));
@@ -291,7 +292,10 @@ void Physics2DWorld::RemoveCollider(Collider2D& c, std::vector<TriggerEvent>& en
   c.slot_ = -1;
   c.fixturePending_ = false;
   DestroyFixture(c, updateMass);
-  if (c.attached_) std::erase(c.attached_->colliders_, &c);
+  if (c.attached_) {
+    std::erase(c.attached_->colliders_, &c);
+    c.attached_->turnChecked_ = false;
+  }
   c.attached_ = nullptr;
 }
 
@@ -358,14 +362,50 @@ void Physics2DWorld::KeepState(Body2D& b) {
   s.velocity = FromB2(b.body_->GetLinearVelocity());
 }
 
+void Physics2DWorld::SyncBodyPose(Body2D& b, bool force) {
+  // A turn-free body's Box2D angle may lag its transform even when the transform is unchanged.
+  if (!force && !b.turnFree_ && b.version_ == b.transform().Version()) return;
+  b2Transform pose = PoseOf(b.transform());
+  b.version_ = b.transform().Version();
+  if (SamePose(pose, b.written_)) return;
+  b.body_->SetTransform(pose.p, pose.q.GetAngle());
+  b.body_->SetAwake(true);
+  b.written_ = b.body_->GetTransform();
+  for (Collider2D* c : b.colliders_) index_.SetPose(c->slot_, b.written_);
+}
+
+// Box2D's angle reaches nothing on such a body: with its rotation fixed no contact turns it, and
+// a circle round the origin lies where it lies whichever way the body faces.
+bool Physics2DWorld::TurnsFreely(const Body2D& b) const {
+  if (b.bodyType_ != Body2D::Type::Dynamic || !b.freezeRotation_ || b.frozen()) return false;
+  for (const Collider2D* c : b.colliders_) {
+    if (c->slot_ < 0) return false;
+    const ColliderShape& shape = index_.entry(c->slot_).shape;
+    if (!shape.isCircle || shape.circle.m_p.x != 0 || shape.circle.m_p.y != 0) return false;
+  }
+  return true;
+}
+
 void Physics2DWorld::PushBodies(float dt) {
   for (Body2D* b : bodies_) {
     b2Body* body = b->body_;
+    if (!b->turnChecked_) {
+      b->turnChecked_ = true;
+      bool was = b->turnFree_;
+      b->turnFree_ = TurnsFreely(*b);
+      if (was && !b->turnFree_) SyncBodyPose(*b, true);  // Box2D's angle matters again: catch it up
+    }
     std::uint64_t v = b->transform().Version();
     if (v != b->version_) {
       b->version_ = v;
-      b2Transform pose = PoseOf(b->transform());
-      if (!SamePose(pose, b->written_)) {
+      // A turn-free body moved by code only if its position changed; a turn alone stays here.
+      bool moved = true;
+      if (b->turnFree_) {
+        Vec3 p = b->transform().position();
+        moved = p.x != b->written_.p.x || p.y != b->written_.p.y;
+      }
+      b2Transform pose;
+      if (moved && !SamePose(pose = PoseOf(b->transform()), b->written_)) {
         body->SetTransform(pose.p, pose.q.GetAngle());
         body->SetAwake(true);
         b->written_ = body->GetTransform();

@@ -98,6 +98,9 @@ class Physics2DWorld : public HostSystem {
   Body2D* NearestBody(const Collider2D& c) const;
   int LayerFor(const Collider2D& c, bool report) const;
   void PushBodies(float dt);
+  // Box2D's pose (angle included) and its colliders' to the transform, when they may differ.
+  void SyncBodyPose(Body2D& b, bool force = false);
+  bool TurnsFreely(const Body2D& b) const;
   void SyncColliders();
   void ApplyEffectors(float dt);
   void WriteBack();

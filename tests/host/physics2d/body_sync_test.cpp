@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "host/physics2d/physics_queries.h"
@@ -192,6 +193,51 @@ TEST_F(BodySync, BodyStatesFollowTheBodyAndGoStaleWhenItLeaves) {
   b->SetEnabled(true);
   EXPECT_NE(world->StateOf(b->handle()), nullptr);
   EXPECT_EQ(world->StateOf(h), nullptr);
+}
+
+// A sheep turns its transform every step; its body (rotation fixed, circles round its origin)
+// keeps moving as physics says, and faces where the transform does.
+TEST_F(BodySync, TurningABodyWhoseCollidersAreCentredCirclesLeavesItsMotionAlone) {
+  SceneObject* o = Make("Sheep", {0, 0});
+  Body2D* b = Body(o);
+  b->SetFreezeRotation(true);
+  Circle(o, 0.35f);
+  Circle(o, 2, true);
+  b->SetVelocity({1, 0});
+  for (int i = 1; i <= 10; ++i) {
+    o->transform().SetEulerAngles({0, 0, 9.0f * i});
+    Step();
+    EXPECT_NEAR(b->rotation(), 9.0f * i, 1e-3);
+    EXPECT_NEAR(o->transform().eulerAngles().z, 9.0f * i, 1e-3);
+  }
+  EXPECT_NEAR(b->position().x, 0.2f, 1e-5);
+  EXPECT_EQ(b->velocity(), (Vec2{1, 0}));
+
+  // Moved by code while turned: the body goes there.
+  o->transform().SetPosition({4, 1, 0});
+  Step();
+  EXPECT_NEAR(b->position().x, 4.02f, 1e-5);
+  EXPECT_NEAR(b->position().y, 1, 1e-5);
+
+  // A collider off the centre makes the body's angle matter again: the child sits where the
+  // turned transform puts it, for queries as for Box2D.
+  SceneObject* nose = Make("Nose", {0, 0}, 0, o);
+  nose->transform().SetLocalPosition({1, 0, 0});
+  Collider2D* noseTrigger = Circle(nose, 0.1f, true);
+  b->SetVelocity({0, 0});
+  Step();
+  o->transform().SetEulerAngles({0, 0, 150});
+  Step();
+  EXPECT_NEAR(b->rotation(), 150, 1e-3);
+  Vec3 at = nose->transform().position();
+  EXPECT_NEAR(at.y, 1.5f, 1e-4);
+  auto noseAt = [&](Vec2 p) {
+    std::vector<Collider2D*> found;
+    Physics2D::OverlapPointAll(p, found);
+    return std::find(found.begin(), found.end(), noseTrigger) != found.end();
+  };
+  EXPECT_TRUE(noseAt({at.x, at.y}));
+  EXPECT_FALSE(noseAt({4.02f, 2}));  // where it was at 90 degrees
 }
 
 }  // namespace
