@@ -5,18 +5,24 @@
 #include <memory>
 #include <type_traits>
 
+#include "host/core/pool.h"
+
 namespace host {
 
 // Base of everything a Ref can point at: carries the shared "still alive" flag.
 class Lifetime {
  public:
-  Lifetime() : alive_(std::make_shared<bool>(true)) {}
+  Lifetime() : alive_(std::allocate_shared<bool>(PoolAllocator<bool>{}, true)) {}
   virtual ~Lifetime() { *alive_ = false; }
   Lifetime(const Lifetime&) = delete;
   Lifetime& operator=(const Lifetime&) = delete;
 
   bool IsAlive() const { return *alive_; }
   const std::shared_ptr<bool>& AliveToken() const { return alive_; }
+
+  // Scene objects and components live in the host's pool, kind by kind (see pool.h).
+  static void* operator new(std::size_t size) { return PoolAllocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { PoolFree(block, size); }
 
  protected:
   // Called by the host as soon as a destroy takes effect, before hooks run on the way out.
