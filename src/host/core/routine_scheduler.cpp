@@ -9,14 +9,29 @@ RoutineScheduler::~RoutineScheduler() {
     if (e.handle) e.handle.destroy();
 }
 
+void RoutineScheduler::SetKind(Entry& e, WaitKind kind) {
+  if (!e.stopped) {
+    --waiting_[static_cast<int>(e.kind)];
+    ++waiting_[static_cast<int>(kind)];
+  }
+  e.kind = kind;
+}
+
+void RoutineScheduler::MarkStopped(Entry& e) {
+  if (e.stopped) return;
+  e.stopped = true;
+  --waiting_[static_cast<int>(e.kind)];
+  ++stopped_;
+}
+
 void RoutineScheduler::Arm(Entry& e, double now, std::uint64_t frame, std::uint64_t step,
                            bool inEndOfFrame) {
   WaitRequest r = e.handle.promise().request;
-  e.kind = r.kind;
+  SetKind(e, r.kind);
   switch (r.kind) {
     case WaitKind::Seconds:
       if (r.seconds <= 0) {
-        e.kind = WaitKind::Frame;
+        SetKind(e, WaitKind::Frame);
         e.frame = frame;
       } else {
         e.until = now + r.seconds;
@@ -27,7 +42,7 @@ void RoutineScheduler::Arm(Entry& e, double now, std::uint64_t frame, std::uint6
     case WaitKind::PhysicsStep: e.frame = step; break;
     // Waking in the end-of-frame pass of this frame, or of the next one when already in it.
     case WaitKind::EndOfFrame: e.frame = inEndOfFrame ? frame + 1 : frame; break;
-    case WaitKind::None: e.kind = WaitKind::Frame; e.frame = frame; break;
+    case WaitKind::None: SetKind(e, WaitKind::Frame); e.frame = frame; break;
   }
 }
 
@@ -45,7 +60,7 @@ void RoutineScheduler::Run(std::size_t i, double now, std::uint64_t frame, std::
   if (h.done() || e.stopped) {
     h.destroy();
     e.handle = {};
-    e.stopped = true;
+    MarkStopped(e);
     return;
   }
   Arm(e, now, frame, step, inEndOfFrame);
@@ -60,6 +75,7 @@ RoutineId RoutineScheduler::Start(Component* owner, Routine routine, double now,
   e.owner = owner;
   e.handle = h;
   entries_.push_back(e);
+  ++waiting_[static_cast<int>(WaitKind::None)];
   RoutineId id = e.id;
   Run(entries_.size() - 1, now, frame, step, inEndOfFrame);
   if (depth_ == 0) Compact();
@@ -69,7 +85,7 @@ RoutineId RoutineScheduler::Start(Component* owner, Routine routine, double now,
 void RoutineScheduler::Stop(RoutineId id) {
   for (auto& e : entries_) {
     if (e.id != id || e.stopped) continue;
-    e.stopped = true;
+    MarkStopped(e);
     // A routine that stops itself from inside is destroyed once it suspends.
     if (!e.running && e.handle) {
       e.handle.destroy();
@@ -82,7 +98,7 @@ void RoutineScheduler::Stop(RoutineId id) {
 void RoutineScheduler::StopAll(const Component* owner) {
   for (auto& e : entries_) {
     if (e.owner != owner || e.stopped) continue;
-    e.stopped = true;
+    MarkStopped(e);
     if (!e.running && e.handle) {
       e.handle.destroy();
       e.handle = {};
@@ -100,7 +116,7 @@ template <class Ready>
 void RoutineScheduler::Pass(WaitKind kind, Ready ready, double now, std::uint64_t frame,
                             std::uint64_t step, bool inEndOfFrame) {
   // Routines started during the pass wait for the next one.
-  std::size_t n = entries_.size();
+  std::size_t n = waiting_[static_cast<int>(kind)] ? entries_.size() : 0;
   for (std::size_t i = 0; i < n; ++i) {
     Entry& e = entries_[i];
     if (e.stopped || e.running || e.kind != kind || !ready(e)) continue;
@@ -130,7 +146,10 @@ void RoutineScheduler::ResumeEndOfFrame(double now, std::uint64_t frame, std::ui
 }
 
 void RoutineScheduler::Compact() {
+  if (stopped_ == 0) return;
   std::erase_if(entries_, [](const Entry& e) { return e.stopped && !e.running; });
+  // A routine stopped while running stays until it suspends.
+  stopped_ = static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.stopped; }));
 }
 
 }  // namespace host

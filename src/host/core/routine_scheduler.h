@@ -1,5 +1,6 @@
 #pragma once
 // Keeps the suspended routines of all components and resumes each at its moment.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -42,8 +43,14 @@ class RoutineScheduler {
   void Pass(WaitKind kind, Ready ready, double now, std::uint64_t frame, std::uint64_t step,
             bool inEndOfFrame);
   void Compact();
+  void SetKind(Entry& e, WaitKind kind);
+  void MarkStopped(Entry& e);
 
   std::vector<Entry> entries_;
+  // Live entries by what they wait for, and stopped entries not yet dropped: a pass that
+  // nothing waits for, and a compaction with nothing to drop, skip their scans.
+  std::array<std::size_t, 5> waiting_{};
+  std::size_t stopped_ = 0;
   RoutineId lastId_ = 0;
   int depth_ = 0;
 };
