@@ -15,6 +15,9 @@
 #include "host/physics2d/physics_world.h"
 
 namespace game {
+namespace {
+constexpr float kProbeRadius = 0.2f;
+}  // namespace
 
 void SheepMovement::Describe(host::FieldVisitor& v) {
   v.Field("cohesion_weight", cohesion_weight);
@@ -134,12 +137,38 @@ void SheepMovement::SetVelocity() {
 
 bool SheepMovement::Blocked(const host::Ref<host::SceneObject>& probe) const {
   host::SceneObject* p = probe.get();
-  return p && host::Physics2D::OverlapCircle(p->transform().position().xy(), 0.2f, ObstacleLayer.value) != nullptr;
+  return p && host::Physics2D::OverlapCircle(p->transform().position().xy(), kProbeRadius, ObstacleLayer.value) != nullptr;
+}
+
+// Every probe's circle lies inside one circle round the sheep that reaches past the farthest
+// probe: when nothing is in that one, no probe can be blocked. Most of a flock grazes far from
+// any fence, so most sheep ask once instead of three times.
+bool SheepMovement::NearObstacle() const {
+  float reach = 0;
+  for (const host::Ref<host::SceneObject>* probe : {&LeftCheck, &MidCheck, &RightCheck}) {
+    host::SceneObject* p = probe->get();
+    if (!p) continue;
+    if (p->transform().parent() != &transform()) return true;  // placed elsewhere: ask each probe
+    reach = std::max(reach, p->transform().localPosition().Length());
+  }
+  // No scale on the way up stretches an offset by more than its largest factor.
+  for (const host::Transform* t = &transform(); t; t = t->parent()) {
+    host::Vec3 s = t->localScale();
+    reach *= std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+  }
+  constexpr float kRounding = 1e-3f;  // world positions and overlap tests round a little
+  return host::Physics2D::OverlapCircle(transform().position().xy(), reach + kProbeRadius + kRounding,
+                                        ObstacleLayer.value) != nullptr;
 }
 
 host::Vec2 SheepMovement::CheckObstacles(host::Vec2 v) {
   ObstacleAvoid = {};
-  bool l = Blocked(LeftCheck), m = Blocked(MidCheck), r = Blocked(RightCheck);
+  bool l = false, m = false, r = false;
+  if (NearObstacle()) {
+    l = Blocked(LeftCheck);
+    m = Blocked(MidCheck);
+    r = Blocked(RightCheck);
+  }
   float d = rotateSpeedDegrees;
   if (!m) {
     if (l) return Rotate(v, -d);  // left wins when both sides are blocked

@@ -59,6 +59,7 @@ class SheepMovement : public host::Component {
 
  private:
   bool Blocked(const host::Ref<host::SceneObject>& probe) const;
+  bool NearObstacle() const;
   host::Animator* Anim() const;
   bool NeighbourFromObject(std::size_t groupIndex, host::Vec3& at, host::Vec2& velocity) const;
 

@@ -91,6 +91,34 @@ TEST(SheepFlocking, ProbesTurnTheVelocity) {
   }
 }
 
+// The probes as the sheep template has them, children of a sheep that is drawn three times as
+// large: a fence by the stretched middle probe still turns it.
+TEST(SheepFlocking, ChildProbesOfAScaledSheepStillMeetFences) {
+  for (bool wall : {false, true}) {
+    SCOPED_TRACE(wall ? "wall" : "open");
+    Field field;
+    SheepMovement* sheep = field.Sheep({0, 0});
+    sheep->ObstacleLayer.value = 1u << Field::kFences;
+    sheep->transform().SetLocalScale({3, 3, 1});
+    host::Ref<host::SceneObject>* probes[3] = {&sheep->LeftCheck, &sheep->MidCheck, &sheep->RightCheck};
+    host::Vec3 at[3] = {{0.6f, 0.35f, 0}, {0.75f, 0, 0}, {0.6f, -0.35f, 0}};
+    for (int i = 0; i < 3; ++i) {
+      host::SceneObject* probe = field.Make("Probe");
+      probe->transform().SetParent(&sheep->transform(), false);
+      probe->transform().SetLocalPosition(at[i]);
+      *probes[i] = probe;
+    }
+    if (wall) field.Wall({2.4f, 0}, {0.2f, 0.2f});  // beyond the unscaled probes' reach
+    field.Step();
+    sheep->TurnDirection = 1;
+    host::Vec2 v{0.3f, 0};
+    host::Vec2 out = sheep->CheckObstacles(v);
+    host::Vec2 expected = wall ? SheepMovement::Rotate(v, 5).Normalized() : v;
+    EXPECT_NEAR(out.x, expected.x, 1e-5);
+    EXPECT_NEAR(out.y, expected.y, 1e-5);
+  }
+}
+
 TEST(SheepFlocking, NeighboursComeAndGoWithTriggerContacts) {
   Field field;
   SheepMovement* a = field.Sheep({0, 0});
