@@ -212,7 +212,7 @@ static bool CarriesEffector(host::SceneObject& o) { return o.GetComponent<host::
 void SheepMovement::OnTriggerBegin(host::Collider2D& other) {
   host::SceneObject& o = other.object();
   host::Body2D* body = o.CompareTag("sheep") ? BodyOnOrAbove(o) : nullptr;
-  if (body && std::none_of(MyGroup.begin(), MyGroup.end(), [&](auto& r) { return r.get() == &o; })) {
+  if (body && std::none_of(MyGroup.begin(), MyGroup.end(), [&](auto& r) { return r.Is(&o); })) {
     MyGroup.push_back(&o);
     groupBodies_.push_back(body->handle());
   }
@@ -222,7 +222,7 @@ void SheepMovement::OnTriggerBegin(host::Collider2D& other) {
 void SheepMovement::OnTriggerEnd(host::Collider2D& other) {
   host::SceneObject& o = other.object();
   if (o.CompareTag("sheep")) {
-    auto it = std::find_if(MyGroup.begin(), MyGroup.end(), [&](auto& r) { return r.get() == &o; });
+    auto it = std::find_if(MyGroup.begin(), MyGroup.end(), [&](auto& r) { return r.Is(&o); });
     if (it != MyGroup.end()) {
       if (groupBodies_.size() == MyGroup.size()) groupBodies_.erase(groupBodies_.begin() + (it - MyGroup.begin()));
       MyGroup.erase(it);

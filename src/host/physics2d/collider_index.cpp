@@ -228,9 +228,9 @@ void ColliderIndex::UpdatePairs(std::vector<TriggerEvent>& events) {
     const Motion& ma = motion_[p.entry[0]];
     const Motion& mb = motion_[p.entry[1]];
     if (p.tested) {
+      if (ma.travel + mb.travel < p.until) continue;
       // Neither side changed since the last pass: nor did the pair.
       if (ma.changedAt != pass_ && mb.changedAt != pass_) continue;
-      if (ma.travel + mb.travel < p.until) continue;
     }
     // Touching implies that the fat boxes meet; only a pair apart can have drifted out of reach.
     const Hot& a = hot_[p.entry[0]];
