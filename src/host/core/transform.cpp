@@ -38,6 +38,8 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+  // A parent that neither turns nor scales only shifts (as in TransformPoint).
+  if (localRotation_ == Quat{} && localScale_ == Vec3{1, 1, 1}) return p - localPosition_;
   Vec3 q = localRotation_.Inverse().Rotate(p - localPosition_);
   auto safe = [](float s) { return std::fabs(s) > 1e-8f ? 1.0f / s : 0.0f; };
   return {q.x * safe(localScale_.x), q.y * safe(localScale_.y), q.z * safe(localScale_.z)};
