@@ -64,11 +64,10 @@ int ColliderIndex::Add(Collider2D* collider, const void* body, int layer, bool t
   hot_[slot] = Hot{};
   motion_[slot] = Motion{};
   e.collider = collider;
-  e.body = body;
+  motion_[slot].body = body;
   e.layer = layer;
   e.trigger = trigger;
   e.serial = serial;
-  e.moved = false;
   e.leaving = false;
   e.proxy = -1;
   e.pairHead = -1;
@@ -102,8 +101,8 @@ void ColliderIndex::Remove(int slot, std::vector<TriggerEvent>& ends) {
   if (--counts_[kind][e.layer] == 0 && counts_[1 - kind][e.layer] == 0) occupied_ &= ~(1u << e.layer);
   Leave(kind, e.layer, slot);
   e.collider = nullptr;
-  e.body = nullptr;
-  e.moved = false;
+  motion_[slot].body = nullptr;
+  motion_[slot].moved = false;
   e.proxy = -1;
   freeSlots_.push_back(slot);
 }
@@ -135,9 +134,9 @@ void ColliderIndex::Leave(int kind, int layer, int slot) {
 }
 
 void ColliderIndex::MarkMoved(int slot) {
-  Entry& e = entries_[slot];
-  if (e.moved) return;
-  e.moved = true;
+  Motion& m = motion_[slot];
+  if (m.moved) return;
+  m.moved = true;
   moveBuffer_.push_back(slot);
 }
 
@@ -218,8 +217,8 @@ inline bool ColliderIndex::Touching(int a, int b) const {
 void ColliderIndex::UpdatePairs(std::vector<TriggerEvent>& events) {
   const std::size_t from = events.size();
   for (int slot : moveBuffer_)
-    if (entries_[slot].collider && entries_[slot].moved) FindPairs(slot);
-  for (int slot : moveBuffer_) entries_[slot].moved = false;
+    if (entries_[slot].collider && motion_[slot].moved) FindPairs(slot);
+  for (int slot : moveBuffer_) motion_[slot].moved = false;
   moveBuffer_.clear();
 
   for (int i = 0, n = static_cast<int>(pairs_.size()); i < n; ++i) {
@@ -302,8 +301,8 @@ void ColliderIndex::FindPairs(int slot) {
 
 void ColliderIndex::ConsiderPair(int q, int o) {
   if (o == q) return;
-  const Entry& a = entries_[q];
-  const Entry& b = entries_[o];
+  const Motion& a = motion_[q];
+  const Motion& b = motion_[o];
   if (!a.body && !b.body) return;
   if (a.body == b.body) return;
   // Both moved: the search from the higher slot makes the pair.

@@ -6,8 +6,11 @@
 // Split by layer and by kind (solid, trigger): one b2DynamicTree each, so that a masked query
 // walks only its layers and the pair search never meets solid-solid pairs. Proxies carry fat
 // AABBs; a collider is searched for new partners only when it leaves its fat AABB. A pair
-// record lives while the fat AABBs overlap and is tested exactly after every step, so a step
-// costs one pass over the near pairs plus a search for the colliders that moved far.
+// record lives while the fat AABBs overlap. After every step each pair whose sides could have
+// changed it is tested exactly: for two circles, once their travels add up to the distance
+// they were from changing over. A step costs one pass over the near pairs (mostly a table
+// read) plus a search for the colliders that moved far; the begins and ends it finds come out
+// in the order their colliders were made.
 //
 // A pair is a candidate when at least one side is a trigger, at least one side moves with a
 // body, the sides do not move with the same body, and their layers meet.
@@ -42,11 +45,9 @@ class ColliderIndex {
     int pairCount = 0;
     int layer = 0;
     Collider2D* collider = nullptr;  // none: a free slot
-    const void* body = nullptr;      // the body it moves with; none: follows its transform
     std::uint64_t serial = 0;
     std::uint32_t listens = 0;       // the owner's bits for the entry (see SetListens)
     bool trigger = false;
-    bool moved = false;              // waiting in the move buffer
     bool leaving = false;            // switched off during a delivery; out once it ends
     ColliderShape shape;
     b2AABB Bounds() const { return shape.Bounds(xf); }
@@ -127,12 +128,15 @@ class ColliderIndex {
     b2Vec2 center{0, 0};          // a circle's centre in the world
     float radius = -1;            // a circle's radius; below 0: a polygon
   };
-  // What the pair pass reads of every side, in an array of its own so that it stays in cache.
+  // What the pair pass and the pair search read of every side, in an array of its own so that
+  // it stays in cache.
   struct Motion {
     // How far a circle's rim may have moved since it joined: its centre's path plus its
     // radius changes. Double, so that a long session's metres still count a millimetre.
     double travel = 0;
+    const void* body = nullptr;   // the body it moves with; none: follows its transform
     std::uint32_t changedAt = 0;  // pass in which the pose or shape last changed
+    bool moved = false;           // waiting in the move buffer
   };
   // A pair as the pass over all pairs reads it; its places in the two sides' lists are in links_.
   struct Pair {
