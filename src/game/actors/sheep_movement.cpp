@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "host/anim/animator.h"
 #include "host/content/instantiate.h"
@@ -57,14 +58,12 @@ host::Vec2 SheepMovement::Rotate(host::Vec2 v, float degrees) {
 static host::Body2D* BodyOnOrAbove(host::SceneObject& o) { return o.GetComponentInParent<host::Body2D>(); }
 
 // A neighbour whose body left the world since its contact began: read from the object itself.
-// False: it is gone.
-bool SheepMovement::NeighbourFromObject(std::size_t i, host::Vec3& at, host::Vec2& velocity) const {
+// None: it is gone.
+std::optional<SheepMovement::Seen> SheepMovement::NeighbourFromObject(std::size_t i) const {
   host::SceneObject* n = MyGroup[i].get();
-  if (!n) return false;
-  at = n->transform().position();
+  if (!n) return std::nullopt;
   host::Body2D* b = BodyOnOrAbove(*n);
-  velocity = b ? b->velocity() : host::Vec2{};
-  return true;
+  return Seen{n->transform().position(), b ? b->velocity() : host::Vec2{}};
 }
 
 void SheepMovement::OnPhysicsStep() {
@@ -72,22 +71,30 @@ void SheepMovement::OnPhysicsStep() {
   if (!body) return;
   const host::Physics2DWorld* world = host().Get<host::Physics2DWorld>();
   host::Vec3 own = transform().position();
-  // Summed in locals: the members could alias the body states as far as the compiler knows.
+  // Summed in locals whose address never escapes: nothing the loop reads can change them behind
+  // the compiler's back, so they stay in registers.
   host::Vec3 middle{}, separation{};
   host::Vec2 speed{};
   int close = 0;
+  auto add = [&](host::Vec3 p, host::Vec2 velocity) {
+    middle += p;
+    if (host::Distance(p, own) < separation_radius) {
+      ++close;
+      separation += p;
+    }
+    speed += velocity;
+  };
   // The neighbours' bodies as their contacts found them, read from the world's body states:
   // where physics last left them (a flock lives in one plane).
   const bool byBody = world && groupBodies_.size() == MyGroup.size();
   const host::BodyStates states = byBody ? world->bodyStates() : host::BodyStates{};
   const host::BodyHandle* handles = groupBodies_.data();
   for (std::size_t i = 0, n = MyGroup.size(); i < n; ++i) {
-    host::Vec3 p;
-    host::Vec2 velocity;
     if (const host::BodyState* s = byBody ? states.Find(handles[i]) : nullptr) {
-      p = {s->position.x, s->position.y, own.z};
-      velocity = s->velocity;
-    } else if (!NeighbourFromObject(i, p, velocity)) {
+      add({s->position.x, s->position.y, own.z}, s->velocity);
+    } else if (std::optional<Seen> seen = NeighbourFromObject(i)) {
+      add(seen->position, seen->velocity);
+    } else {
       // A neighbour destroyed while listed: start the list afresh and skip this step.
       MyGroup.clear();
       groupBodies_.clear();
@@ -96,12 +103,6 @@ void SheepMovement::OnPhysicsStep() {
       average_speed = speed;
       return;
     }
-    middle += p;
-    if (host::Distance(p, own) < separation_radius) {
-      ++close;
-      separation += p;
-    }
-    speed += velocity;
   }
   middle_point = middle;
   separation_position = separation;

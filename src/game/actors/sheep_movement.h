@@ -2,6 +2,7 @@
 // One sheep of a loose flock: cohesion, separation and alignment with the neighbours its
 // trigger meets, a slowly changing wander, three obstacle probes and a speed cap. A sheep never
 // looks for the dog: the dog reaches it only through physics (contact and effector areas).
+#include <optional>
 #include <vector>
 
 #include "host/core/component.h"
@@ -61,7 +62,11 @@ class SheepMovement : public host::Component {
   bool Blocked(const host::Ref<host::SceneObject>& probe) const;
   bool NearObstacle() const;
   host::Animator* Anim() const;
-  bool NeighbourFromObject(std::size_t groupIndex, host::Vec3& at, host::Vec2& velocity) const;
+  struct Seen {
+    host::Vec3 position;
+    host::Vec2 velocity;
+  };
+  std::optional<Seen> NeighbourFromObject(std::size_t groupIndex) const;
 
   mutable host::Ref<host::Animator> animator_;     // found once, not searched every step
   std::vector<host::BodyHandle> groupBodies_;  // the body of each MyGroup entry
