@@ -11,6 +11,8 @@
 #include <exception>
 #include <utility>
 
+#include "host/core/pool.h"
+
 namespace host {
 
 enum class WaitKind { None, Seconds, Frame, PhysicsStep, EndOfFrame };
@@ -29,6 +31,9 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
+    // Frames of one routine are all one size: from the pool, they lie side by side.
+    static void* operator new(std::size_t size) { return PoolAllocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { PoolFree(frame, size); }
   };
   using Handle = std::coroutine_handle<promise_type>;
 

@@ -2,6 +2,7 @@
 // An entity of the scene: name, tag, layer, active flags, transform, children, components.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/core/component.h"
@@ -30,7 +31,7 @@ class SceneObject : public Lifetime {
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
-  bool CompareTag(const std::string& t) const { return tag == t; }
+  bool CompareTag(std::string_view t) const { return tag == t; }
   bool survivesSceneLoads() const { return surviveLoads_; }
   bool destroyRequested() const { return destroyRequested_; }
   // Position in creation order, stable for the object's life.
