@@ -14,7 +14,7 @@ constexpr double kFarTravel = 1e9;
 // A proxy's box is kept this much larger than its collider (Box2D adds its own 0.1 and a share
 // of the last move), so that a grazing flock seldom leaves its boxes: a collider that does is
 // searched for new partners, which costs far more than the extra near pairs.
-constexpr float kFatMargin = 0.1f;
+constexpr float kFatMargin = 0.3f;
 // A box grown further than this (a fast mover that slowed) is made again.
 constexpr float kTooFat = kFatMargin + 0.6f;
 b2AABB Grown(const b2AABB& box) {
