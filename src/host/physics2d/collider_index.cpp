@@ -58,13 +58,14 @@ int ColliderIndex::Add(Collider2D* collider, const void* body, int layer, bool t
     entries_.emplace_back();
     hot_.emplace_back();
     motion_.emplace_back();
+    movers_.emplace_back();
     marks_.push_back(0);
   }
   Entry& e = entries_[slot];
   hot_[slot] = Hot{};
   motion_[slot] = Motion{};
+  movers_[slot] = Mover{body, false};
   e.collider = collider;
-  motion_[slot].body = body;
   e.layer = layer;
   e.trigger = trigger;
   e.serial = serial;
@@ -101,8 +102,7 @@ void ColliderIndex::Remove(int slot, std::vector<TriggerEvent>& ends) {
   if (--counts_[kind][e.layer] == 0 && counts_[1 - kind][e.layer] == 0) occupied_ &= ~(1u << e.layer);
   Leave(kind, e.layer, slot);
   e.collider = nullptr;
-  motion_[slot].body = nullptr;
-  motion_[slot].moved = false;
+  movers_[slot] = Mover{};
   e.proxy = -1;
   freeSlots_.push_back(slot);
 }
@@ -134,7 +134,7 @@ void ColliderIndex::Leave(int kind, int layer, int slot) {
 }
 
 void ColliderIndex::MarkMoved(int slot) {
-  Motion& m = motion_[slot];
+  Mover& m = movers_[slot];
   if (m.moved) return;
   m.moved = true;
   moveBuffer_.push_back(slot);
@@ -217,8 +217,8 @@ inline bool ColliderIndex::Touching(int a, int b) const {
 void ColliderIndex::UpdatePairs(std::vector<TriggerEvent>& events) {
   const std::size_t from = events.size();
   for (int slot : moveBuffer_)
-    if (entries_[slot].collider && motion_[slot].moved) FindPairs(slot);
-  for (int slot : moveBuffer_) motion_[slot].moved = false;
+    if (entries_[slot].collider && movers_[slot].moved) FindPairs(slot);
+  for (int slot : moveBuffer_) movers_[slot].moved = false;
   moveBuffer_.clear();
 
   for (int i = 0, n = static_cast<int>(pairs_.size()); i < n; ++i) {
@@ -301,8 +301,8 @@ void ColliderIndex::FindPairs(int slot) {
 
 void ColliderIndex::ConsiderPair(int q, int o) {
   if (o == q) return;
-  const Motion& a = motion_[q];
-  const Motion& b = motion_[o];
+  const Mover& a = movers_[q];
+  const Mover& b = movers_[o];
   if (!a.body && !b.body) return;
   if (a.body == b.body) return;
   // Both moved: the search from the higher slot makes the pair.

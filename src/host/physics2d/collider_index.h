@@ -128,15 +128,17 @@ class ColliderIndex {
     b2Vec2 center{0, 0};          // a circle's centre in the world
     float radius = -1;            // a circle's radius; below 0: a polygon
   };
-  // What the pair pass and the pair search read of every side, in an array of its own so that
-  // it stays in cache.
+  // What the pair pass reads of every side, in an array of its own so that it stays in cache.
   struct Motion {
     // How far a circle's rim may have moved since it joined: its centre's path plus its
     // radius changes. Double, so that a long session's metres still count a millimetre.
     double travel = 0;
-    const void* body = nullptr;   // the body it moves with; none: follows its transform
     std::uint32_t changedAt = 0;  // pass in which the pose or shape last changed
-    bool moved = false;           // waiting in the move buffer
+  };
+  // What the pair search reads of every candidate.
+  struct Mover {
+    const void* body = nullptr;  // the body it moves with; none: follows its transform
+    bool moved = false;          // waiting in the move buffer
   };
   // A pair as the pass over all pairs reads it; its places in the two sides' lists are in links_.
   struct Pair {
@@ -216,6 +218,7 @@ class ColliderIndex {
   std::vector<int> freeSlots_;
   std::vector<int> moveBuffer_;
   std::vector<Motion> motion_;  // by slot, as entries_
+  std::vector<Mover> movers_;   // by slot, as entries_
   std::vector<Pair> pairs_;
   std::vector<PairLinks> links_;  // by pair, as pairs_
   int freePair_ = -1;
