@@ -75,12 +75,9 @@ class Body2D : public Component {
   bool bullet() const { return bullet_; }
   void SetBullet(bool bullet);
 
-  // Read and set by every sheep every step: kept inline.
-  Vec2 velocity() const {
-    if (!body_) return {};
-    const b2Vec2& v = body_->GetLinearVelocity();
-    return {v.x, v.y};
-  }
+  // Read and set by every sheep every step: kept inline, and read from the world's compact copy
+  // (which follows every change game code can see) rather than from Box2D's body.
+  Vec2 velocity() const { return body_ ? (*states_)[handle_.slot].velocity : Vec2{}; }
   void SetVelocity(Vec2 v) {
     if (!body_) return;
     body_->SetLinearVelocity(b2Vec2(v.x, v.y));
