@@ -18,6 +18,7 @@
 namespace game {
 namespace {
 constexpr float kProbeRadius = 0.2f;
+constexpr std::size_t kUsualNeighbours = 48;  // a sheep in a grazing flock lists about 35
 }  // namespace
 
 void SheepMovement::Describe(host::FieldVisitor& v) {
@@ -44,6 +45,7 @@ host::Animator* SheepMovement::Anim() const {
 
 void SheepMovement::OnStart() {
   myBody = object().GetComponent<host::Body2D>();
+  groupBodies_.reserve(kUsualNeighbours);
   cohesion_weight_init = cohesion_weight;
   separation_weight_init = separation_weight;
   StartRoutine(ResetRandomSpeed());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/core/component.h"
+#include "host/core/pool.h"
 #include "host/core/scene_object.h"
 #include "host/core/template_ref.h"
 #include "host/physics2d/body2d.h"
@@ -69,7 +70,9 @@ class SheepMovement : public host::Component {
   std::optional<Seen> NeighbourFromObject(std::size_t groupIndex) const;
 
   mutable host::Ref<host::Animator> animator_;     // found once, not searched every step
-  std::vector<host::BodyHandle> groupBodies_;  // the body of each MyGroup entry
+  // The body of each MyGroup entry, read every step: from the block pool, reserved once, so that
+  // one sheep's list follows the last's in memory and the flock's step reads them in order.
+  std::vector<host::BodyHandle, host::PoolAllocator<host::BodyHandle>> groupBodies_;
 };
 
 }  // namespace game
