@@ -143,17 +143,31 @@ bool SheepMovement::Blocked(const host::Ref<host::SceneObject>& probe) const {
   return p && host::Physics2D::OverlapCircle(p->transform().position().xy(), kProbeRadius, ObstacleLayer.value) != nullptr;
 }
 
+void SheepMovement::MeasureProbeReach() const {
+  ProbeReach r;
+  r.measured = true;
+  r.childMoves = transform().childMoves();
+  const host::Ref<host::SceneObject>* probes[3] = {&LeftCheck, &MidCheck, &RightCheck};
+  for (int i = 0; i < 3; ++i) {
+    r.probes[i] = probes[i]->assigned();
+    host::SceneObject* p = probes[i]->get();
+    if (!p) continue;  // gone for good: it reaches nothing
+    if (p->transform().parent() != &transform()) r.elsewhere = true;
+    r.local = std::max(r.local, p->transform().localPosition().Length());
+  }
+  probeReach_ = r;
+}
+
 // Every probe's circle lies inside one circle round the sheep that reaches past the farthest
 // probe: when nothing is in that one, no probe can be blocked. Most of a flock grazes far from
-// any fence, so most sheep ask once instead of three times.
+// any fence, so most sheep ask once instead of three times, without reading their probes.
 bool SheepMovement::NearObstacle() const {
-  float reach = 0;
-  for (const host::Ref<host::SceneObject>* probe : {&LeftCheck, &MidCheck, &RightCheck}) {
-    host::SceneObject* p = probe->get();
-    if (!p) continue;
-    if (p->transform().parent() != &transform()) return true;  // placed elsewhere: ask each probe
-    reach = std::max(reach, p->transform().localPosition().Length());
-  }
+  const ProbeReach& r = probeReach_;
+  if (!r.measured || r.childMoves != transform().childMoves() || r.probes[0] != LeftCheck.assigned() ||
+      r.probes[1] != MidCheck.assigned() || r.probes[2] != RightCheck.assigned())
+    MeasureProbeReach();
+  if (r.elsewhere) return true;  // placed elsewhere: ask each probe
+  float reach = r.local;
   // No scale on the way up stretches an offset by more than its largest factor.
   for (const host::Transform* t = &transform(); t; t = t->parent()) {
     host::Vec3 s = t->localScale();

@@ -62,6 +62,7 @@ class SheepMovement : public host::Component {
  private:
   bool Blocked(const host::Ref<host::SceneObject>& probe) const;
   bool NearObstacle() const;
+  void MeasureProbeReach() const;
   host::Animator* Anim() const;
   struct Seen {
     host::Vec3 position;
@@ -70,6 +71,16 @@ class SheepMovement : public host::Component {
   std::optional<Seen> NeighbourFromObject(std::size_t groupIndex) const;
 
   mutable host::Ref<host::Animator> animator_;     // found once, not searched every step
+  // How far the probes reach from the sheep, before scale; measured again when a probe is
+  // assigned anew or one of the sheep's children moves within it.
+  struct ProbeReach {
+    bool measured = false;
+    bool elsewhere = false;  // a probe that is not a child of the sheep: ask the probes directly
+    float local = 0;
+    std::uint64_t childMoves = 0;
+    const host::SceneObject* probes[3] = {};
+  };
+  mutable ProbeReach probeReach_;
   // The body of each MyGroup entry, read every step: from the block pool, reserved once, so that
   // one sheep's list follows the last's in memory and the flock's step reads them in order.
   std::vector<host::BodyHandle, host::PoolAllocator<host::BodyHandle>> groupBodies_;

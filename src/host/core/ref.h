@@ -49,6 +49,8 @@ class Ref {
   explicit operator bool() const { return get() != nullptr; }
   // True when something was assigned, even if it has been destroyed since.
   bool WasSet() const { return ptr_ != nullptr; }
+  // What was assigned, alive or not: tells whether the reference has been assigned anew.
+  const T* assigned() const { return ptr_; }
   // get() == p, reading the alive flag only when the addresses match (a list search is then
   // one comparison per entry; a destroyed target's address may have been reused).
   bool Is(const T* p) const { return ptr_ == p && p && get(); }

@@ -56,6 +56,7 @@ void Transform::DetachFromParent() {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     parent_->Touch();
+    ++parent_->childMoves_;
   }
   parent_ = nullptr;
 }
@@ -68,7 +69,10 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   bool wasRoot = parent_ == nullptr;
   DetachFromParent();
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    ++parent_->childMoves_;
+  }
   if (keepWorld) {
     SetPosition(wp);
     SetRotation(wr);

@@ -20,7 +20,11 @@ class Transform {
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
   Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; Touch(); }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    Touch();
+    if (parent_) ++parent_->childMoves_;
+  }
   void SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); Touch(); }
   void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
   void SetLocalScale(Vec3 s) { localScale_ = s; Touch(); }
@@ -48,6 +52,9 @@ class Transform {
   // Grows whenever this transform or one of its ancestors changes; lets systems that mirror
   // the pose (physics) see moves made by code.
   std::uint64_t Version() const;
+  // Grows whenever a child's local position changes or a child joins or leaves: lets a parent
+  // keep what it worked out from its children's places without reading them again.
+  std::uint64_t childMoves() const { return childMoves_; }
 
  private:
   friend class Scene;
@@ -61,6 +68,7 @@ class Transform {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   std::uint64_t changes_ = 0;
+  std::uint64_t childMoves_ = 0;
 };
 
 }  // namespace host

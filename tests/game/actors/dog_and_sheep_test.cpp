@@ -116,6 +116,15 @@ TEST(SheepFlocking, ChildProbesOfAScaledSheepStillMeetFences) {
     host::Vec2 expected = wall ? SheepMovement::Rotate(v, 5).Normalized() : v;
     EXPECT_NEAR(out.x, expected.x, 1e-5);
     EXPECT_NEAR(out.y, expected.y, 1e-5);
+    if (wall) continue;
+    // A probe moved farther out after the sheep has looked: it still finds what is there.
+    (*probes[1])->transform().SetLocalPosition({2, 0, 0});
+    field.Wall({6, 0}, {0.2f, 0.2f});
+    field.Step();
+    out = sheep->CheckObstacles(v);
+    expected = SheepMovement::Rotate(v, 5).Normalized();
+    EXPECT_NEAR(out.x, expected.x, 1e-5);
+    EXPECT_NEAR(out.y, expected.y, 1e-5);
   }
 }
 
