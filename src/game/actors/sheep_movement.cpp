@@ -78,6 +78,7 @@ void SheepMovement::OnPhysicsStep() {
   host::Vec3 middle{}, separation{};
   host::Vec2 speed{};
   int close = 0;
+  bool gone = false;
   auto add = [&](host::Vec3 p, host::Vec2 velocity) {
     middle += p;
     if (host::Distance(p, own) < separation_radius) {
@@ -97,18 +98,19 @@ void SheepMovement::OnPhysicsStep() {
     } else if (std::optional<Seen> seen = NeighbourFromObject(i)) {
       add(seen->position, seen->velocity);
     } else {
-      // A neighbour destroyed while listed: start the list afresh and skip this step.
-      MyGroup.clear();
-      groupBodies_.clear();
-      middle_point = middle;
-      separation_position = separation;
-      average_speed = speed;
-      return;
+      gone = true;
+      break;
     }
   }
   middle_point = middle;
   separation_position = separation;
   average_speed = speed;
+  if (gone) {
+    // A neighbour destroyed while listed: start the list afresh and skip this step.
+    MyGroup.clear();
+    groupBodies_.clear();
+    return;
+  }
   float count = static_cast<float>(MyGroup.size());
   middle_point = MyGroup.empty() ? own : middle_point / count;
   cohesion_speed = host::Distance(own, middle_point) > cohesion_radius ? (middle_point - own).xy() : host::Vec2{};

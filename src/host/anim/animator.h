@@ -44,10 +44,11 @@ class Animator : public Component {
   using Params = std::vector<std::pair<std::string, T>>;
 
   void SetTriggerByName(const std::string& name) { SetTrigger(name); }
-  template <class T>
-  static T* Existing(Params<T>& params, std::string_view name) {
-    for (auto& [key, value] : params)
-      if (key == name) return &value;
+  // The value stored under `name` in `params` (const or not), or none.
+  template <class P>
+  static auto Existing(P& params, std::string_view name) -> decltype(&params.front().second) {
+    for (auto& entry : params)
+      if (entry.first == name) return &entry.second;
     return nullptr;
   }
   template <class T>
@@ -57,9 +58,8 @@ class Animator : public Component {
   }
   template <class T>
   static T Find(const Params<T>& params, std::string_view name, T fallback) {
-    for (const auto& [key, value] : params)
-      if (key == name) return value;
-    return fallback;
+    const T* v = Existing(params, name);
+    return v ? *v : fallback;
   }
   Params<bool> triggers_;
   Params<bool> bools_;

@@ -200,20 +200,6 @@ void ColliderIndex::SetShape(int slot, const ColliderShape& shape, const b2Trans
   SetPose(slot, xf);
 }
 
-// Overlaps() of the two entries; two circles are told from the hot copies alone.
-inline bool ColliderIndex::Touching(int a, int b) const {
-  const Hot& ha = hot_[a];
-  const Hot& hb = hot_[b];
-  if (ha.radius >= 0 && hb.radius >= 0) {
-    b2Vec2 d = hb.center - ha.center;
-    float r = ha.radius + hb.radius;
-    return b2Dot(d, d) < r * r;
-  }
-  const Entry& ea = entries_[a];
-  const Entry& eb = entries_[b];
-  return Overlaps(ea.shape, ea.xf, eb.shape, eb.xf);
-}
-
 void ColliderIndex::UpdatePairs(std::vector<TriggerEvent>& events) {
   const std::size_t from = events.size();
   for (int slot : moveBuffer_)
@@ -246,7 +232,9 @@ void ColliderIndex::UpdatePairs(std::vector<TriggerEvent>& events) {
       p.until = slack > 0 ? ma.travel + mb.travel + slack : 0;
     } else {
       near = b2TestOverlap(a.fat, b.fat);
-      touching = near && Touching(p.entry[0], p.entry[1]);
+      const Entry& ea = entries_[p.entry[0]];
+      const Entry& eb = entries_[p.entry[1]];
+      touching = near && Overlaps(ea.shape, ea.xf, eb.shape, eb.xf);
       p.until = 0;
     }
     p.tested = true;

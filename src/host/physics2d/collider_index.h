@@ -161,7 +161,6 @@ class ColliderIndex {
   const b2DynamicTree& TreeOf(const Entry& e) const { return trees_[e.trigger ? kTrigger : kSolid][e.layer]; }
   void MarkMoved(int slot);
   void Place(int slot);  // the hot copy of the pose, after the entry's shape or pose changed
-  bool Touching(int a, int b) const;
   void FindPairs(int slot);
   void ConsiderPair(int q, int o);
   void CreatePair(int a, int b);

@@ -365,8 +365,11 @@ void Physics2DWorld::KeepState(Body2D& b) {
 void Physics2DWorld::SyncBodyPose(Body2D& b, bool force) {
   // A turn-free body's Box2D angle may lag its transform even when the transform is unchanged.
   if (!force && !b.turnFree_ && b.version_ == b.transform().Version()) return;
-  b2Transform pose = PoseOf(b.transform());
   b.version_ = b.transform().Version();
+  PlaceBody(b, PoseOf(b.transform()));
+}
+
+void Physics2DWorld::PlaceBody(Body2D& b, const b2Transform& pose) {
   if (SamePose(pose, b.written_)) return;
   b.body_->SetTransform(pose.p, pose.q.GetAngle());
   b.body_->SetAwake(true);
@@ -404,13 +407,7 @@ void Physics2DWorld::PushBodies(float dt) {
         Vec3 p = b->transform().position();
         moved = p.x != b->written_.p.x || p.y != b->written_.p.y;
       }
-      b2Transform pose;
-      if (moved && !SamePose(pose = PoseOf(b->transform()), b->written_)) {
-        body->SetTransform(pose.p, pose.q.GetAngle());
-        body->SetAwake(true);
-        b->written_ = body->GetTransform();
-        for (Collider2D* c : b->colliders_) index_.SetPose(c->slot_, b->written_);
-      }
+      if (moved) PlaceBody(*b, PoseOf(b->transform()));
     }
     if (b->hasMoveTarget_) {
       if (b->bodyType_ == Body2D::Type::Static) {

@@ -100,6 +100,7 @@ class Physics2DWorld : public HostSystem {
   void PushBodies(float dt);
   // Box2D's pose (angle included) and its colliders' to the transform, when they may differ.
   void SyncBodyPose(Body2D& b, bool force = false);
+  void PlaceBody(Body2D& b, const b2Transform& pose);  // Box2D and the index, if the pose is new
   bool TurnsFreely(const Body2D& b) const;
   void SyncColliders();
   void ApplyEffectors(float dt);
