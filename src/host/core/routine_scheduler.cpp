@@ -130,7 +130,8 @@ void RoutineScheduler::ResumePhysicsStep(std::uint64_t step, double now, std::ui
 }
 
 void RoutineScheduler::ResumeFrame(double now, std::uint64_t frame, std::uint64_t step) {
-  std::size_t n = entries_.size();
+  bool anyWaiting = waiting_[static_cast<int>(WaitKind::Frame)] + waiting_[static_cast<int>(WaitKind::Seconds)] > 0;
+  std::size_t n = anyWaiting ? entries_.size() : 0;
   for (std::size_t i = 0; i < n; ++i) {
     Entry& e = entries_[i];
     if (e.stopped || e.running) continue;
