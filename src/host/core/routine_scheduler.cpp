@@ -22,6 +22,7 @@ void RoutineScheduler::MarkStopped(Entry& e) {
   e.stopped = true;
   --waiting_[static_cast<int>(e.kind)];
   ++stopped_;
+  if (auto it = live_.find(e.owner); it != live_.end() && --it->second == 0) live_.erase(it);
 }
 
 void RoutineScheduler::Arm(Entry& e, double now, std::uint64_t frame, std::uint64_t step,
@@ -76,6 +77,7 @@ RoutineId RoutineScheduler::Start(Component* owner, Routine routine, double now,
   e.handle = h;
   entries_.push_back(e);
   ++waiting_[static_cast<int>(WaitKind::None)];
+  ++live_[owner];
   RoutineId id = e.id;
   Run(entries_.size() - 1, now, frame, step, inEndOfFrame);
   if (depth_ == 0) Compact();
@@ -96,6 +98,7 @@ void RoutineScheduler::Stop(RoutineId id) {
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
+  if (!live_.contains(owner)) return;
   for (auto& e : entries_) {
     if (e.owner != owner || e.stopped) continue;
     MarkStopped(e);

@@ -2,6 +2,7 @@
 // Keeps the suspended routines of all components and resumes each at its moment.
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "host/core/routine.h"
@@ -51,6 +52,9 @@ class RoutineScheduler {
   // nothing waits for, and a compaction with nothing to drop, skip their scans.
   std::array<std::size_t, 5> waiting_{};
   std::size_t stopped_ = 0;
+  // Live entries by owner: stopping the routines of a component that has none (most of them,
+  // as a scene is torn down) needs no scan.
+  std::unordered_map<const Component*, std::size_t> live_;
   RoutineId lastId_ = 0;
   int depth_ = 0;
 };
