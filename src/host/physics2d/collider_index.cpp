@@ -27,6 +27,12 @@ std::pair<std::uint64_t, std::uint64_t> PairKey(const TriggerEvent& e) {
   std::uint64_t a = e.a->creationSerial(), b = e.b->creationSerial();
   return {std::min(a, b), std::max(a, b)};
 }
+// Begins and ends found together go out in the order their colliders were made, whatever slots
+// the pairs happen to sit in: how the index keeps its pairs never shows in the game.
+void SortByPair(std::vector<TriggerEvent>& events, std::size_t from) {
+  std::sort(events.begin() + static_cast<std::ptrdiff_t>(from), events.end(),
+            [](const TriggerEvent& x, const TriggerEvent& y) { return PairKey(x) < PairKey(y); });
+}
 // Pairs within a millimetre of changing over are tested every pass, whatever rounding says.
 constexpr float kSlackMargin = 1e-3f;
 }  // namespace
@@ -59,6 +65,7 @@ int ColliderIndex::Add(Collider2D* collider, const void* body, int layer, bool t
     hot_.emplace_back();
     motion_.emplace_back();
     movers_.emplace_back();
+    partners_.emplace_back();
     marks_.push_back(0);
   }
   Entry& e = entries_[slot];
@@ -71,8 +78,6 @@ int ColliderIndex::Add(Collider2D* collider, const void* body, int layer, bool t
   e.serial = serial;
   e.leaving = false;
   e.proxy = -1;
-  e.pairHead = -1;
-  e.pairCount = 0;
   e.listens = 0;
   e.shape = shape;
   e.xf = xf;
@@ -89,13 +94,7 @@ int ColliderIndex::Add(Collider2D* collider, const void* body, int layer, bool t
 
 void ColliderIndex::Remove(int slot, std::vector<TriggerEvent>& ends) {
   Entry& e = entries_[slot];
-  while (e.pairHead >= 0) {
-    int p = e.pairHead;
-    if (pairs_[p].touching)
-      ends.push_back({entries_[pairs_[p].entry[0]].collider, entries_[pairs_[p].entry[1]].collider,
-                      TriggerEvent::Kind::End});
-    DestroyPair(p);
-  }
+  RemovePairs(slot, ends);
   SetListens(slot, 0);
   TreeOf(e).DestroyProxy(e.proxy);
   int kind = e.trigger ? kTrigger : kSolid;
@@ -105,6 +104,19 @@ void ColliderIndex::Remove(int slot, std::vector<TriggerEvent>& ends) {
   movers_[slot] = Mover{};
   e.proxy = -1;
   freeSlots_.push_back(slot);
+}
+
+void ColliderIndex::RemovePairs(int slot, std::vector<TriggerEvent>& ends) {
+  const std::size_t from = ends.size();
+  std::vector<Partner>& partners = partners_[slot];
+  while (!partners.empty()) {
+    int p = partners.back().pair;
+    if (pairs_[p].touching)
+      ends.push_back({entries_[pairs_[p].entry[0]].collider, entries_[pairs_[p].entry[1]].collider,
+                      TriggerEvent::Kind::End});
+    DestroyPair(p);
+  }
+  SortByPair(ends, from);
 }
 
 void ColliderIndex::Join(int kind, int layer, int slot) {
@@ -244,11 +256,7 @@ void ColliderIndex::UpdatePairs(std::vector<TriggerEvent>& events) {
     p.touching = touching;
     if (!near) DestroyPair(i);
   }
-  // One step's begins and ends go out in the order their colliders were made, whatever slots
-  // the pairs happen to sit in: how the index keeps its pairs never shows in the game.
-  std::sort(events.begin() + static_cast<std::ptrdiff_t>(from), events.end(), [](const TriggerEvent& x, const TriggerEvent& y) {
-    return PairKey(x) < PairKey(y);
-  });
+  SortByPair(events, from);
   ++pass_;
 }
 
@@ -260,12 +268,7 @@ void ColliderIndex::FindPairs(int slot) {
     std::fill(marks_.begin(), marks_.end(), 0u);
     markToken_ = 1;
   }
-  for (int i = e.pairHead; i >= 0;) {
-    const Pair& p = pairs_[i];
-    int side = Side(p, slot);
-    marks_[p.entry[1 - side]] = markToken_;
-    i = links_[i].next[side];
-  }
+  for (const Partner& m : partners_[slot]) marks_[m.slot] = markToken_;
   struct Callback {
     ColliderIndex* self;
     const b2DynamicTree* tree;
@@ -301,13 +304,9 @@ void ColliderIndex::ConsiderPair(int q, int o) {
 }
 
 bool ColliderIndex::IsTouching(int a, int b) const {
-  if (entries_[b].pairCount < entries_[a].pairCount) std::swap(a, b);
-  for (int i = entries_[a].pairHead; i >= 0;) {
-    const Pair& p = pairs_[i];
-    int side = Side(p, a);
-    if (p.entry[1 - side] == b) return p.touching;
-    i = links_[i].next[side];
-  }
+  if (partners_[b].size() < partners_[a].size()) std::swap(a, b);
+  for (const Partner& m : partners_[a])
+    if (m.slot == b) return pairs_[m.pair].touching;
   return false;
 }
 
@@ -315,11 +314,11 @@ void ColliderIndex::CreatePair(int a, int b) {
   int id;
   if (freePair_ >= 0) {
     id = freePair_;
-    freePair_ = links_[id].next[0];
+    freePair_ = places_[id][0];
   } else {
     id = static_cast<int>(pairs_.size());
     pairs_.emplace_back();
-    links_.emplace_back();
+    places_.emplace_back();
   }
   Pair& p = pairs_[id];
   p = Pair{};
@@ -336,29 +335,26 @@ void ColliderIndex::DestroyPair(int id) {
   Pair& p = pairs_[id];
   p.alive = false;
   p.touching = false;
-  links_[id].next[0] = freePair_;
+  places_[id][0] = freePair_;
   freePair_ = id;
 }
 
 void ColliderIndex::Link(int id, int side) {
   const Pair& p = pairs_[id];
-  PairLinks& l = links_[id];
-  Entry& e = entries_[p.entry[side]];
-  l.prev[side] = -1;
-  l.next[side] = e.pairHead;
-  if (e.pairHead >= 0) links_[e.pairHead].prev[Side(pairs_[e.pairHead], p.entry[side])] = id;
-  e.pairHead = id;
-  ++e.pairCount;
+  std::vector<Partner>& partners = partners_[p.entry[side]];
+  places_[id][side] = static_cast<int>(partners.size());
+  partners.push_back({p.entry[1 - side], id});
 }
 
 void ColliderIndex::Unlink(int id, int side) {
   int slot = pairs_[id].entry[side];
-  Entry& e = entries_[slot];
-  int prev = links_[id].prev[side], next = links_[id].next[side];
-  if (prev >= 0) links_[prev].next[Side(pairs_[prev], slot)] = next;
-  else e.pairHead = next;
-  if (next >= 0) links_[next].prev[Side(pairs_[next], slot)] = prev;
-  --e.pairCount;
+  std::vector<Partner>& partners = partners_[slot];
+  int at = places_[id][side];
+  const Partner last = partners.back();
+  partners.pop_back();
+  if (last.pair == id) return;
+  partners[at] = last;
+  places_[last.pair][Side(pairs_[last.pair], slot)] = at;
 }
 
 Collider2D* ColliderIndex::FirstOverlap(const ColliderShape& shape, const b2Transform& xf, std::uint32_t mask) const {

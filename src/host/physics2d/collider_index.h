@@ -41,8 +41,6 @@ class ColliderIndex {
   struct Entry {
     b2Transform xf{b2Vec2_zero, b2Rot(0)};
     int proxy = -1;
-    int pairHead = -1;
-    int pairCount = 0;
     int layer = 0;
     Collider2D* collider = nullptr;  // none: a free slot
     std::uint64_t serial = 0;
@@ -98,12 +96,8 @@ class ColliderIndex {
   }
   template <class F>
   void ForEachTouching(int slot, F&& f) const {
-    for (int i = entries_[slot].pairHead; i >= 0;) {
-      const Pair& p = pairs_[i];
-      int side = Side(p, slot);
-      if (p.touching) f(*entries_[p.entry[1 - side]].collider);
-      i = links_[i].next[side];
-    }
+    for (const Partner& m : partners_[slot])
+      if (pairs_[m.pair].touching) f(*entries_[m.slot].collider);
   }
   bool IsTouching(int a, int b) const;
 
@@ -150,9 +144,11 @@ class ColliderIndex {
     bool tested = false;
     bool alive = false;
   };
-  struct PairLinks {
-    int next[2] = {-1, -1};
-    int prev[2] = {-1, -1};
+  // One of an entry's pairs, as its list of partners holds it: a search walks the list in
+  // order instead of hopping from pair to pair.
+  struct Partner {
+    int slot = -1;
+    int pair = -1;
   };
   enum Kind { kSolid = 0, kTrigger = 1 };
 
@@ -167,6 +163,7 @@ class ColliderIndex {
   void DestroyPair(int p);
   void Link(int p, int side);
   void Unlink(int p, int side);
+  void RemovePairs(int slot, std::vector<TriggerEvent>& ends);
   void Sorted(std::vector<Collider2D*>& out, std::size_t from) const;
 
   // Calls f(entry) for every proxy of the masked layers whose fat AABB meets `box`.
@@ -219,7 +216,10 @@ class ColliderIndex {
   std::vector<Motion> motion_;  // by slot, as entries_
   std::vector<Mover> movers_;   // by slot, as entries_
   std::vector<Pair> pairs_;
-  std::vector<PairLinks> links_;  // by pair, as pairs_
+  std::vector<std::vector<Partner>> partners_;  // by slot, as entries_
+  // By pair, as pairs_: where the pair sits in each side's list of partners; for a free pair,
+  // [0] is the next free one.
+  std::vector<std::array<int, 2>> places_;
   int freePair_ = -1;
   std::uint32_t pass_ = 1;
   std::array<int, 32> listenCounts_{};  // entries listening, by bit
