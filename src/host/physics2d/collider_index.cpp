@@ -17,6 +17,13 @@ constexpr double kFarTravel = 1e9;
 constexpr float kFatMargin = 0.3f;
 // A box grown further than this (a fast mover that slowed) is made again.
 constexpr float kTooFat = kFatMargin + 0.6f;
+// A circle's box, as b2CircleShape::ComputeAABB makes it, without the virtual call.
+b2AABB CircleBox(b2Vec2 center, float radius) {
+  b2AABB box;
+  box.lowerBound.Set(center.x - radius, center.y - radius);
+  box.upperBound.Set(center.x + radius, center.y + radius);
+  return box;
+}
 b2AABB Grown(const b2AABB& box) {
   b2AABB g;
   g.lowerBound.Set(box.lowerBound.x - kFatMargin, box.lowerBound.y - kFatMargin);
@@ -82,8 +89,14 @@ int ColliderIndex::Add(Collider2D* collider, const void* body, int layer, bool t
   e.shape = shape;
   e.xf = xf;
   Place(slot);
-  e.proxy = TreeOf(e).CreateProxy(Grown(e.Bounds()), SlotData(slot));
-  hot_[slot].fat = TreeOf(e).GetFatAABB(e.proxy);
+  Hot& h = hot_[slot];
+  b2AABB box = Grown(e.Bounds());
+  if (h.radius >= 0) {
+    FileCircle(h);
+    box = CircleBox(h.anchor, h.reach);
+  }
+  e.proxy = TreeOf(e).CreateProxy(box, SlotData(slot));
+  h.fat = TreeOf(e).GetFatAABB(e.proxy);
   int kind = trigger ? kTrigger : kSolid;
   ++counts_[kind][layer];
   occupied_ |= 1u << layer;
@@ -174,23 +187,42 @@ void ColliderIndex::SetPose(int slot, const b2Transform& xf) {
   b2Vec2 d = xf.p - e.xf.p;
   e.xf = xf;
   Place(slot);
-  const Hot& h = hot_[slot];
-  // A circle's box, as b2CircleShape::ComputeAABB makes it, without the virtual call.
+  Hot& h = hot_[slot];
   b2AABB box;
   if (h.radius >= 0) {
-    box.lowerBound.Set(h.center.x - h.radius, h.center.y - h.radius);
-    box.upperBound.Set(h.center.x + h.radius, h.center.y + h.radius);
+    // A circle stays filed while it lies inside the circle it was filed with, which is not
+    // much too big: the tree stays as it is.
+    if (h.reach >= 0 && h.reach - h.radius < kTooFat && (h.center - h.anchor).Length() + h.radius <= h.reach) return;
+    FileCircle(h);
+    box = CircleBox(h.anchor, h.reach);
+    d.SetZero();  // the margin is round the circle, not ahead of it
   } else {
+    h.reach = -1;
     box = e.Bounds();
+    // Still inside the fat box the tree holds, which is not much too big: the tree stays as it is.
+    const b2AABB& fat = h.fat;
+    if (fat.Contains(box) && box.lowerBound.x - fat.lowerBound.x < kTooFat && box.lowerBound.y - fat.lowerBound.y < kTooFat &&
+        fat.upperBound.x - box.upperBound.x < kTooFat && fat.upperBound.y - box.upperBound.y < kTooFat)
+      return;
+    box = Grown(box);
   }
-  // Still inside the fat box the tree holds, which is not much too big: the tree stays as it is.
-  const b2AABB& fat = h.fat;
-  if (fat.Contains(box) && box.lowerBound.x - fat.lowerBound.x < kTooFat && box.lowerBound.y - fat.lowerBound.y < kTooFat &&
-      fat.upperBound.x - box.upperBound.x < kTooFat && fat.upperBound.y - box.upperBound.y < kTooFat)
-    return;
-  TreeOf(e).MoveProxy(e.proxy, Grown(box), d);
-  hot_[slot].fat = TreeOf(e).GetFatAABB(e.proxy);
+  TreeOf(e).MoveProxy(e.proxy, box, d);
+  h.fat = TreeOf(e).GetFatAABB(e.proxy);
   MarkMoved(slot);
+}
+
+void ColliderIndex::FileCircle(Hot& h) {
+  h.anchor = h.center;
+  h.reach = h.radius + kFatMargin;
+}
+
+bool ColliderIndex::FiledNear(const Hot& a, const Hot& b) {
+  if (a.reach >= 0 && b.reach >= 0) {
+    b2Vec2 d = b.anchor - a.anchor;
+    float r = a.reach + b.reach;
+    return b2Dot(d, d) < r * r;
+  }
+  return b2TestOverlap(a.fat, b.fat);
 }
 
 void ColliderIndex::SetListens(int slot, std::uint32_t bits) {
@@ -229,7 +261,7 @@ void ColliderIndex::UpdatePairs(std::vector<TriggerEvent>& events) {
       // Neither side changed since the last pass: nor did the pair.
       if (ma.changedAt != pass_ && mb.changedAt != pass_) continue;
     }
-    // Touching implies that the fat boxes meet; only a pair apart can have drifted out of reach.
+    // Touching implies that the sides' filed regions meet; only a pair apart can have drifted out of reach.
     const Hot& a = hot_[p.entry[0]];
     const Hot& b = hot_[p.entry[1]];
     bool touching, near;
@@ -238,12 +270,12 @@ void ColliderIndex::UpdatePairs(std::vector<TriggerEvent>& events) {
       float r = a.radius + b.radius;
       float d2 = b2Dot(d, d);
       touching = d2 < r * r;
-      near = touching || b2TestOverlap(a.fat, b.fat);
+      near = touching || FiledNear(a, b);
       // How far the rims are from meeting or parting, less a margin for rounding.
       float slack = std::fabs(std::sqrt(d2) - r) - kSlackMargin;
       p.until = slack > 0 ? ma.travel + mb.travel + slack : 0;
     } else {
-      near = b2TestOverlap(a.fat, b.fat);
+      near = FiledNear(a, b);
       const Entry& ea = entries_[p.entry[0]];
       const Entry& eb = entries_[p.entry[1]];
       touching = near && Overlaps(ea.shape, ea.xf, eb.shape, eb.xf);
@@ -299,6 +331,7 @@ void ColliderIndex::ConsiderPair(int q, int o) {
   // Both moved: the search from the higher slot makes the pair.
   if (b.moved && o > q) return;
   if (marks_[o] == markToken_) return;  // already partners
+  if (!FiledNear(hot_[q], hot_[o])) return;  // boxes meet, but not the circles they stand for
   CreatePair(q, o);
   marks_[o] = markToken_;
 }

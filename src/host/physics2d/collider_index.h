@@ -121,6 +121,11 @@ class ColliderIndex {
     b2AABB fat{};                 // the proxy's fat AABB, as in its tree
     b2Vec2 center{0, 0};          // a circle's centre in the world
     float radius = -1;            // a circle's radius; below 0: a polygon
+    // A circle is filed in the tree as a larger circle round where it was (the tree holds that
+    // circle's box): pairs are kept while the filed circles meet, and a circle that leaves its
+    // filed circle is searched for new partners. Below 0: filed as a box (`fat`).
+    b2Vec2 anchor{0, 0};
+    float reach = -1;
   };
   // What the pair pass reads of every side, in an array of its own so that it stays in cache.
   struct Motion {
@@ -156,6 +161,9 @@ class ColliderIndex {
   b2DynamicTree& TreeOf(const Entry& e) { return trees_[e.trigger ? kTrigger : kSolid][e.layer]; }
   const b2DynamicTree& TreeOf(const Entry& e) const { return trees_[e.trigger ? kTrigger : kSolid][e.layer]; }
   void MarkMoved(int slot);
+  static void FileCircle(Hot& h);
+  // Whether two sides' filed regions meet: while they do not, the sides cannot touch.
+  static bool FiledNear(const Hot& a, const Hot& b);
   void Place(int slot);  // the hot copy of the pose, after the entry's shape or pose changed
   void FindPairs(int slot);
   void ConsiderPair(int q, int o);
