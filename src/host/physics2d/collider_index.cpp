@@ -124,7 +124,7 @@ void ColliderIndex::RemovePairs(int slot, std::vector<TriggerEvent>& ends) {
   std::vector<Partner>& partners = partners_[slot];
   while (!partners.empty()) {
     int p = partners.back().pair;
-    if (pairs_[p].touching)
+    if (touching_[p])
       ends.push_back({entries_[pairs_[p].entry[0]].collider, entries_[pairs_[p].entry[1]].collider,
                       TriggerEvent::Kind::End});
     DestroyPair(p);
@@ -253,14 +253,12 @@ void ColliderIndex::UpdatePairs(std::vector<TriggerEvent>& events) {
 
   for (int i = 0, n = static_cast<int>(pairs_.size()); i < n; ++i) {
     Pair& p = pairs_[i];
-    if (!p.alive) continue;
+    if (p.entry[0] < 0) continue;
     const Motion& ma = motion_[p.entry[0]];
     const Motion& mb = motion_[p.entry[1]];
-    if (p.tested) {
-      if (ma.travel + mb.travel < p.until) continue;
-      // Neither side changed since the last pass: nor did the pair.
-      if (ma.changedAt != pass_ && mb.changedAt != pass_) continue;
-    }
+    if (ma.travel + mb.travel < p.until) continue;
+    // Neither side changed since the last pass: nor did the pair.
+    if (ma.changedAt != pass_ && mb.changedAt != pass_) continue;
     // Touching implies that the sides' filed regions meet; only a pair apart can have drifted out of reach.
     const Hot& a = hot_[p.entry[0]];
     const Hot& b = hot_[p.entry[1]];
@@ -281,11 +279,10 @@ void ColliderIndex::UpdatePairs(std::vector<TriggerEvent>& events) {
       touching = near && Overlaps(ea.shape, ea.xf, eb.shape, eb.xf);
       p.until = 0;
     }
-    p.tested = true;
-    if (touching != p.touching)
+    if (touching != static_cast<bool>(touching_[i]))
       events.push_back({entries_[p.entry[0]].collider, entries_[p.entry[1]].collider,
                         touching ? TriggerEvent::Kind::Begin : TriggerEvent::Kind::End});
-    p.touching = touching;
+    touching_[i] = touching;
     if (!near) DestroyPair(i);
   }
   SortByPair(events, from);
@@ -339,7 +336,7 @@ void ColliderIndex::ConsiderPair(int q, int o) {
 bool ColliderIndex::IsTouching(int a, int b) const {
   if (partners_[b].size() < partners_[a].size()) std::swap(a, b);
   for (const Partner& m : partners_[a])
-    if (m.slot == b) return pairs_[m.pair].touching;
+    if (m.slot == b) return touching_[m.pair];
   return false;
 }
 
@@ -352,10 +349,11 @@ void ColliderIndex::CreatePair(int a, int b) {
     id = static_cast<int>(pairs_.size());
     pairs_.emplace_back();
     places_.emplace_back();
+    touching_.push_back(0);
   }
   Pair& p = pairs_[id];
   p = Pair{};
-  p.alive = true;
+  touching_[id] = 0;
   p.entry[0] = a;
   p.entry[1] = b;
   Link(id, 0);
@@ -365,9 +363,8 @@ void ColliderIndex::CreatePair(int a, int b) {
 void ColliderIndex::DestroyPair(int id) {
   Unlink(id, 0);
   Unlink(id, 1);
-  Pair& p = pairs_[id];
-  p.alive = false;
-  p.touching = false;
+  pairs_[id].entry[0] = -1;
+  touching_[id] = 0;
   places_[id][0] = freePair_;
   freePair_ = id;
 }

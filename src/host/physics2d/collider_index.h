@@ -75,10 +75,10 @@ class ColliderIndex {
   void UpdatePairs(std::vector<TriggerEvent>& events);
   template <class F>
   void ForEachTouchingPair(F&& f) const {
-    for (const Pair& p : pairs_) {
-      if (!p.alive || !p.touching) continue;
-      const Entry& a = entries_[p.entry[0]];
-      const Entry& b = entries_[p.entry[1]];
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+      if (!touching_[i]) continue;
+      const Entry& a = entries_[pairs_[i].entry[0]];
+      const Entry& b = entries_[pairs_[i].entry[1]];
       if (!a.leaving && !b.leaving) f(*a.collider, *b.collider);
     }
   }
@@ -86,10 +86,10 @@ class ColliderIndex {
   template <class F>
   void ForEachTouchingPairListening(std::uint32_t bits, F&& f) const {
     if (!AnyListens(bits)) return;
-    for (const Pair& p : pairs_) {
-      if (!p.alive || !p.touching) continue;
-      const Entry& a = entries_[p.entry[0]];
-      const Entry& b = entries_[p.entry[1]];
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+      if (!touching_[i]) continue;
+      const Entry& a = entries_[pairs_[i].entry[0]];
+      const Entry& b = entries_[pairs_[i].entry[1]];
       bool la = (a.listens & bits) != 0, lb = (b.listens & bits) != 0;
       if ((la || lb) && !a.leaving && !b.leaving) f(*a.collider, *b.collider, la, lb);
     }
@@ -97,7 +97,7 @@ class ColliderIndex {
   template <class F>
   void ForEachTouching(int slot, F&& f) const {
     for (const Partner& m : partners_[slot])
-      if (pairs_[m.pair].touching) f(*entries_[m.slot].collider);
+      if (touching_[m.pair]) f(*entries_[m.slot].collider);
   }
   bool IsTouching(int a, int b) const;
 
@@ -139,15 +139,14 @@ class ColliderIndex {
     const void* body = nullptr;  // the body it moves with; none: follows its transform
     bool moved = false;          // waiting in the move buffer
   };
-  // A pair as the pass over all pairs reads it; its places in the two sides' lists are in links_.
+  // A pair as the pass over all pairs reads it, 16 bytes; whether it touches is in touching_,
+  // its places in the two sides' lists of partners in places_.
   struct Pair {
-    int entry[2] = {-1, -1};
+    int entry[2] = {-1, -1};  // entry[0] below 0: a free pair
     // Two circles that were this far from changing over cannot have done so while their
-    // travels add up to less: the pair needs no test until then. 0 for other shapes.
+    // travels add up to less: the pair needs no test until then. 0 for other shapes, and for
+    // a new pair, whose searching side changed in the pass that made it.
     double until = 0;
-    bool touching = false;
-    bool tested = false;
-    bool alive = false;
   };
   // One of an entry's pairs, as its list of partners holds it: a search walks the list in
   // order instead of hopping from pair to pair.
@@ -224,6 +223,7 @@ class ColliderIndex {
   std::vector<Motion> motion_;  // by slot, as entries_
   std::vector<Mover> movers_;   // by slot, as entries_
   std::vector<Pair> pairs_;
+  std::vector<std::uint8_t> touching_;  // by pair, as pairs_
   std::vector<std::vector<Partner>> partners_;  // by slot, as entries_
   // By pair, as pairs_: where the pair sits in each side's list of partners; for a free pair,
   // [0] is the next free one.
