@@ -85,37 +85,76 @@ int ColliderIndex::Add(Collider2D* collider, const void* body, int layer, bool t
   e.serial = serial;
   e.leaving = false;
   e.proxy = -1;
+  e.gridded = false;
   e.listens = 0;
   e.shape = shape;
   e.xf = xf;
   Place(slot);
   Hot& h = hot_[slot];
-  b2AABB box = Grown(e.Bounds());
   if (h.radius >= 0) {
     FileCircle(h);
-    box = CircleBox(h.anchor, h.reach);
+    if (grid_.Accepts(h.anchor, h.reach)) FileInGrid(slot);
+    else FileInTree(slot, CircleBox(h.anchor, h.reach));
+  } else {
+    FileInTree(slot, Grown(e.Bounds()));
   }
-  e.proxy = TreeOf(e).CreateProxy(box, SlotData(slot));
-  h.fat = TreeOf(e).GetFatAABB(e.proxy);
-  int kind = trigger ? kTrigger : kSolid;
-  ++counts_[kind][layer];
-  occupied_ |= 1u << layer;
-  Join(kind, layer, slot);
   MarkMoved(slot);
   return slot;
+}
+
+void ColliderIndex::FileInTree(int slot, const b2AABB& box) {
+  Entry& e = entries_[slot];
+  e.proxy = TreeOf(e).CreateProxy(box, SlotData(slot));
+  hot_[slot].fat = TreeOf(e).GetFatAABB(e.proxy);
+  int kind = e.trigger ? kTrigger : kSolid;
+  ++counts_[kind][e.layer];
+  occupied_ |= 1u << e.layer;
+  Join(kind, e.layer, slot);
+}
+
+void ColliderIndex::TakeFromTree(int slot) {
+  Entry& e = entries_[slot];
+  TreeOf(e).DestroyProxy(e.proxy);
+  e.proxy = -1;
+  int kind = e.trigger ? kTrigger : kSolid;
+  if (--counts_[kind][e.layer] == 0 && counts_[1 - kind][e.layer] == 0) occupied_ &= ~(1u << e.layer);
+  Leave(kind, e.layer, slot);
+}
+
+CircleGrid::Item ColliderIndex::GridItem(int slot) const {
+  const Entry& e = entries_[slot];
+  const Hot& h = hot_[slot];
+  return {h.anchor, h.reach, slot, static_cast<std::uint32_t>(e.layer), e.trigger};
+}
+
+void ColliderIndex::FileInGrid(int slot) {
+  Entry& e = entries_[slot];
+  Hot& h = hot_[slot];
+  if (e.gridded) {
+    grid_.Update(GridItem(slot));
+  } else {
+    grid_.Insert(GridItem(slot));
+    e.gridded = true;
+    if (gridCounts_[e.layer]++ == 0) gridLayers_ |= 1u << e.layer;
+  }
+  h.fat = CircleBox(h.anchor, h.reach);
+}
+
+void ColliderIndex::TakeFromGrid(int slot) {
+  Entry& e = entries_[slot];
+  grid_.Remove(slot);
+  e.gridded = false;
+  if (--gridCounts_[e.layer] == 0) gridLayers_ &= ~(1u << e.layer);
 }
 
 void ColliderIndex::Remove(int slot, std::vector<TriggerEvent>& ends) {
   Entry& e = entries_[slot];
   RemovePairs(slot, ends);
   SetListens(slot, 0);
-  TreeOf(e).DestroyProxy(e.proxy);
-  int kind = e.trigger ? kTrigger : kSolid;
-  if (--counts_[kind][e.layer] == 0 && counts_[1 - kind][e.layer] == 0) occupied_ &= ~(1u << e.layer);
-  Leave(kind, e.layer, slot);
+  if (e.gridded) TakeFromGrid(slot);
+  else TakeFromTree(slot);
   e.collider = nullptr;
   movers_[slot] = Mover{};
-  e.proxy = -1;
   freeSlots_.push_back(slot);
 }
 
@@ -154,7 +193,7 @@ void ColliderIndex::Leave(int kind, int layer, int slot) {
   few.valid = true;
   for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
     const Entry& e = entries_[i];
-    if (i != slot && e.collider && (e.trigger ? kTrigger : kSolid) == kind && e.layer == layer) few.slots.push_back(i);
+    if (i != slot && e.collider && !e.gridded && (e.trigger ? kTrigger : kSolid) == kind && e.layer == layer) few.slots.push_back(i);
   }
 }
 
@@ -188,25 +227,39 @@ void ColliderIndex::SetPose(int slot, const b2Transform& xf) {
   e.xf = xf;
   Place(slot);
   Hot& h = hot_[slot];
-  b2AABB box;
   if (h.radius >= 0) {
     // A circle stays filed while it lies inside the circle it was filed with, which is not
-    // much too big: the tree stays as it is.
+    // much too big: the tree or grid stays as it is.
     if (h.reach >= 0 && h.reach - h.radius < kTooFat && (h.center - h.anchor).Length() + h.radius <= h.reach) return;
     FileCircle(h);
-    box = CircleBox(h.anchor, h.reach);
-    d.SetZero();  // the margin is round the circle, not ahead of it
-  } else {
-    h.reach = -1;
-    box = e.Bounds();
-    // Still inside the fat box the tree holds, which is not much too big: the tree stays as it is.
-    const b2AABB& fat = h.fat;
-    if (fat.Contains(box) && box.lowerBound.x - fat.lowerBound.x < kTooFat && box.lowerBound.y - fat.lowerBound.y < kTooFat &&
-        fat.upperBound.x - box.upperBound.x < kTooFat && fat.upperBound.y - box.upperBound.y < kTooFat)
-      return;
-    box = Grown(box);
+    if (grid_.Accepts(h.anchor, h.reach)) {
+      if (!e.gridded) TakeFromTree(slot);
+      FileInGrid(slot);
+    } else if (e.gridded) {
+      TakeFromGrid(slot);
+      FileInTree(slot, CircleBox(h.anchor, h.reach));
+    } else {
+      // The margin is round the circle, not ahead of it.
+      TreeOf(e).MoveProxy(e.proxy, CircleBox(h.anchor, h.reach), b2Vec2_zero);
+      h.fat = TreeOf(e).GetFatAABB(e.proxy);
+    }
+    MarkMoved(slot);
+    return;
   }
-  TreeOf(e).MoveProxy(e.proxy, box, d);
+  h.reach = -1;
+  b2AABB box = e.Bounds();
+  if (e.gridded) {  // was a circle
+    TakeFromGrid(slot);
+    FileInTree(slot, Grown(box));
+    MarkMoved(slot);
+    return;
+  }
+  // Still inside the fat box the tree holds, which is not much too big: the tree stays as it is.
+  const b2AABB& fat = h.fat;
+  if (fat.Contains(box) && box.lowerBound.x - fat.lowerBound.x < kTooFat && box.lowerBound.y - fat.lowerBound.y < kTooFat &&
+      fat.upperBound.x - box.upperBound.x < kTooFat && fat.upperBound.y - box.upperBound.y < kTooFat)
+    return;
+  TreeOf(e).MoveProxy(e.proxy, Grown(box), d);
   h.fat = TreeOf(e).GetFatAABB(e.proxy);
   MarkMoved(slot);
 }
@@ -317,6 +370,22 @@ void ColliderIndex::FindPairs(int slot) {
       trees_[kind][layer].Query(&cb, fat);
     }
   }
+  if (!(gridLayers_ & rows_[e.layer])) return;
+  const Hot& h = hot_[slot];
+  const std::uint32_t row = rows_[e.layer];
+  const bool trigger = e.trigger;
+  grid_.ForEachNear(fat, [&](const CircleGrid::Item& it) {
+    if (!(row >> it.layer & 1u) || (!trigger && !it.trigger)) return;
+    // The item's own copy of its filed circle answers most candidates without a look-up.
+    if (h.reach >= 0) {
+      b2Vec2 d = it.center - h.anchor;
+      float r = it.reach + h.reach;
+      if (b2Dot(d, d) >= r * r) return;
+    } else if (!b2TestOverlap(CircleBox(it.center, it.reach), fat)) {
+      return;
+    }
+    ConsiderPair(slot, it.slot);
+  });
 }
 
 void ColliderIndex::ConsiderPair(int q, int o) {

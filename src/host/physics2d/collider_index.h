@@ -21,6 +21,7 @@
 
 #include <box2d/box2d.h>
 
+#include "host/physics2d/circle_grid.h"
 #include "host/physics2d/collider_shape.h"
 
 namespace host {
@@ -46,6 +47,7 @@ class ColliderIndex {
     std::uint64_t serial = 0;
     std::uint32_t listens = 0;       // the owner's bits for the entry (see SetListens)
     bool trigger = false;
+    bool gridded = false;            // filed in the grid of small circles, not in a tree
     bool leaving = false;            // switched off during a delivery; out once it ends
     ColliderShape shape;
     b2AABB Bounds() const { return shape.Bounds(xf); }
@@ -161,6 +163,11 @@ class ColliderIndex {
   const b2DynamicTree& TreeOf(const Entry& e) const { return trees_[e.trigger ? kTrigger : kSolid][e.layer]; }
   void MarkMoved(int slot);
   static void FileCircle(Hot& h);
+  void FileInTree(int slot, const b2AABB& box);
+  void TakeFromTree(int slot);
+  CircleGrid::Item GridItem(int slot) const;
+  void FileInGrid(int slot);  // files it anew if it is there already
+  void TakeFromGrid(int slot);
   // Whether two sides' filed regions meet: while they do not, the sides cannot touch.
   static bool FiledNear(const Hot& a, const Hot& b);
   void Place(int slot);  // the hot copy of the pose, after the entry's shape or pose changed
@@ -198,6 +205,14 @@ class ColliderIndex {
         trees_[kind][layer].Query(&cb, box);
       }
     }
+    if (!(mask & gridLayers_)) return;
+    grid_.ForEachNear(box, [&](const CircleGrid::Item& it) {
+      if (!(mask >> it.layer & 1u)) return;
+      b2AABB filed;  // the box of its filed circle, as its hot copy holds
+      filed.lowerBound.Set(it.center.x - it.reach, it.center.y - it.reach);
+      filed.upperBound.Set(it.center.x + it.reach, it.center.y + it.reach);
+      if (b2TestOverlap(filed, box)) f(entries_[it.slot]);
+    });
   }
 
   std::array<std::uint32_t, 32> rows_{};  // bit j of rows_[i]: layers i and j meet
@@ -213,7 +228,10 @@ class ColliderIndex {
   std::array<Few, 32> few_[2];
   void Join(int kind, int layer, int slot);
   void Leave(int kind, int layer, int slot);
-  std::uint32_t occupied_ = 0;
+  std::uint32_t occupied_ = 0;  // layers with an entry in a tree
+  CircleGrid grid_;
+  std::array<int, 32> gridCounts_{};  // entries in the grid, by layer
+  std::uint32_t gridLayers_ = 0;      // layers with an entry in the grid
   std::vector<Entry> entries_;
   std::vector<Hot> hot_;  // by slot, as entries_
   std::vector<std::uint32_t> marks_;  // by slot: partners of the collider FindPairs searches for

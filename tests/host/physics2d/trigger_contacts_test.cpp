@@ -264,7 +264,9 @@ TEST_F(TriggerContacts, CreepingAndGrowingCirclesChangeOverOnTheStepTheyCross) {
     float speed;   // how far the sheep creeps each step
     float growth;  // how much the zone's radius changes each step
   };
-  for (Case c : {Case{"creeping", 0.004f, 0}, Case{"darting", 0.3f, 0}, Case{"growing", 0, 0.003f}}) {
+  // The last case grows the zone too large for the small cells and shrinks it back into them.
+  for (Case c : {Case{"creeping", 0.004f, 0}, Case{"darting", 0.3f, 0}, Case{"growing", 0, 0.003f},
+                 Case{"outgrowing the cells", 0, 0.02f}}) {
     SCOPED_TRACE(c.name);
     journal.lines.clear();
     float x = 1.6f, radius = 1;
@@ -292,6 +294,27 @@ TEST_F(TriggerContacts, CreepingAndGrowingCirclesChangeOverOnTheStepTheyCross) {
     }
     EXPECT_GE(begins, 1);
     EXPECT_EQ(begins, ends);
+  }
+}
+
+// Small circles are kept in cells round where the flock is; ones far beyond them are kept
+// elsewhere and must meet, part and be found all the same, on the way out and back.
+TEST_F(TriggerContacts, CirclesFarFromTheRestStillMeetAndAreFound) {
+  for (float far : {400000.0f, 0.0f}) {
+    SCOPED_TRACE(far);
+    journal.lines.clear();
+    zone->transform().SetPosition({far, 0, 0});
+    MoveSheep({far + 3, 0});
+    Step();
+    ASSERT_EQ(Both("begin"), 0);
+    MoveSheep({far + 1, 0});
+    Step();
+    EXPECT_EQ(Both("begin"), 2);
+    EXPECT_EQ(Physics2D::OverlapPoint({far + 1.2f, 0}, Physics2D::kAllLayers), sheepCollider);
+    EXPECT_EQ(Physics2D::OverlapCircleAll({far, 0}, 0.1f, Physics2D::kAllLayers).size(), 1u);
+    MoveSheep({far + 3, 0});
+    Step();
+    EXPECT_EQ(Both("end"), 2);
   }
 }
 
