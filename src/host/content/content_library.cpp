@@ -142,7 +142,7 @@ std::vector<SceneObject*> ContentLibrary::BuildSceneObjects(Host& host, const st
     return roots;
   }
   for (auto& [k, v] : j.items())
-    if (k != "objects" && k != "comment") p.Add(rel, "/" + PointerToken(k), "is not a member of a scene");
+    if (k != "objects" && k != "comment") p.Add(rel, std::string("/") + PointerToken(k), "is not a member of a scene");
   ObjectBuilder builder(host, this, p);
   const json& objects = j["objects"];
   for (std::size_t i = 0; i < objects.size(); ++i)

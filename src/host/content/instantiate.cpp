@@ -40,11 +40,11 @@ struct TreeWriter {
       auto* a = dynamic_cast<Asset*>(p);
       if (a && !a->path().empty()) return a->path();
     } else if (auto it = inTree.find(p); it != inTree.end()) {
-      return "#" + std::to_string(it->second);
+      return std::string("#") + std::to_string(it->second);
     }
     auto [it, added] = externalIndex.emplace(p, static_cast<int>(externals.size()));
     if (added) externals.push_back(p);
-    return "@" + std::to_string(it->second);
+    return std::string("@") + std::to_string(it->second);
   }
 
   ordered_json Write(SceneObject& o) {

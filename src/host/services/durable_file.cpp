@@ -59,7 +59,7 @@ std::string WriteFileWhole(const fs::path& file, const std::string& bytes) {
   if (ec) return "cannot create folder " + folder.string() + ": " + ec.message();
 
   // mkstemp opens exclusively, so the temporary file never clobbers anything.
-  std::string temp = (folder / ("." + file.filename().string() + ".tmp-XXXXXX")).string();
+  std::string temp = (folder / (std::string(".") + file.filename().string() + ".tmp-XXXXXX")).string();
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return "cannot create temporary file in " + folder.string() + ": " + Errno();
 
