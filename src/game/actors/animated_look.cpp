@@ -39,7 +39,10 @@ void AnimatedLook::OnFrame() {
   host::SpriteRenderer* sprite = sprite_.get();
   if (!momentTrigger.empty() && anim->ConsumeTrigger(momentTrigger)) {
     momentLeft_ = momentSeconds;
-    if (sprite && !momentSprite.empty()) sprite->SetSprite(momentSprite);
+    if (sprite && !momentSprite.empty()) {
+      sprite->SetSprite(momentSprite);
+      momentShown_ = true;
+    }
   }
   float speed = anim->GetFloat(velocityParameter);
   float squash = 0;
@@ -53,9 +56,12 @@ void AnimatedLook::OnFrame() {
   if (momentLeft_ > 0) {
     momentLeft_ -= dt;
     pulse = momentPulse * std::max(0.0f, momentLeft_ / momentSeconds);
-    if (momentLeft_ <= 0 && sprite && !momentSprite.empty()) sprite->SetSprite(baseSprite_);
   }
-  if (momentLeft_ <= 0 && sprite && !momentSprite.empty() && sprite->sprite != baseSprite_) sprite->SetSprite(baseSprite_);
+  // The moment is over (run out, or walked off): the usual picture comes back.
+  if (momentLeft_ <= 0 && momentShown_) {
+    if (sprite) sprite->SetSprite(baseSprite_);
+    momentShown_ = false;
+  }
   host::Vec3 scale{baseScale_.x * (1 + squash + pulse), baseScale_.y * (1 - squash + pulse), baseScale_.z};
   if (!(scale == transform().localScale())) transform().SetLocalScale(scale);
 }

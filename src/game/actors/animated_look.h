@@ -39,6 +39,7 @@ class AnimatedLook : public host::Component {
   std::string baseSprite_;
   float phase_ = 0;
   float momentLeft_ = 0;
+  bool momentShown_ = false;  // the moment's picture is up
 };
 
 }  // namespace game
