@@ -44,6 +44,15 @@ enum HookBits : unsigned {
   kHookTriggerEnd = 1u << 9,
 };
 
+// Kinds of component that are looked up on other objects often (in contact handlers, every
+// step): a look-up for one of them passes over every other component without a dynamic_cast.
+// A class names its family in `kFamily` and joins it in its constructor.
+enum ComponentFamily : unsigned {
+  kFamilyBody2D = 1u << 0,
+  kFamilyCollider2D = 1u << 1,
+  kFamilyEffector2D = 1u << 2,
+};
+
 class Component : public Lifetime {
  public:
   ~Component() override = default;
@@ -84,16 +93,22 @@ class Component : public Lifetime {
   bool started() const { return started_; }
   // HookMask(), as read when the component was attached to its object.
   unsigned hooks() const { return hooks_; }
+  // The ComponentFamily bits of the class.
+  unsigned families() const { return families_; }
 
   RoutineId StartRoutine(Routine routine);
   void StopRoutine(RoutineId id);
   void StopAllRoutines();
+
+ protected:
+  void JoinFamily(unsigned family) { families_ |= family; }
 
  private:
   friend class Scene;
   friend class SceneObject;
   SceneObject* object_ = nullptr;
   unsigned hooks_ = 0;
+  unsigned families_ = 0;
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
@@ -118,6 +133,13 @@ unsigned HookMaskOf() {
   if (!std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook>) m |= kHookTriggerStay;
   if (!std::is_same_v<decltype(&T::OnTriggerEnd), TriggerHook>) m |= kHookTriggerEnd;
   return m;
+}
+
+// The family of T and of the classes derived from it; 0 for components outside the families.
+template <class T>
+constexpr unsigned FamilyOf() {
+  if constexpr (requires { T::kFamily; }) return T::kFamily;
+  else return 0;
 }
 
 // Put at the top of every concrete component class.

@@ -51,15 +51,21 @@ class SceneObject : public Lifetime {
 
   template <class T>
   T* GetComponent() const {
-    for (auto& c : components_)
+    constexpr unsigned family = FamilyOf<T>();
+    for (auto& c : components_) {
+      if (family && !(c->families() & family)) continue;
       if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+    }
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
+    constexpr unsigned family = FamilyOf<T>();
     std::vector<T*> out;
-    for (auto& c : components_)
+    for (auto& c : components_) {
+      if (family && !(c->families() & family)) continue;
       if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+    }
     return out;
   }
   Component* GetComponentByTypeName(const std::string& type) const;

@@ -26,6 +26,7 @@ struct Bounds2D {
 class Collider2D : public Component {
   HOST_COMPONENT_BASE(Collider2D)
  public:
+  static constexpr unsigned kFamily = kFamilyCollider2D;
   Collider2D();
 
   void Describe(FieldVisitor& v) override;
