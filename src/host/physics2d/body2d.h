@@ -14,6 +14,7 @@
 #include <box2d/box2d.h>
 
 #include "host/core/component.h"
+#include "host/core/pool.h"
 #include "host/core/math.h"
 
 namespace host {
@@ -99,7 +100,8 @@ class Body2D : public Component {
   bool simulated() const { return body_ != nullptr; }
   // Its slot in the world's body states (see Physics2DWorld::StateOf); stale when not simulated.
   BodyHandle handle() const { return handle_; }
-  const std::vector<Collider2D*>& colliders() const { return colliders_; }
+  using ColliderList = std::vector<Collider2D*, PoolAllocator<Collider2D*>>;
+  const ColliderList& colliders() const { return colliders_; }
 
  private:
   friend class Physics2DWorld;
@@ -118,7 +120,13 @@ class Body2D : public Component {
 
   // Kept by Physics2DWorld while the body is in the world.
   b2Body* body_ = nullptr;
-  std::vector<Collider2D*> colliders_;
+  // From the block pool, room for a few made at once: the write-back after every step reads
+  // one body's list after the other's instead of a small block anywhere on the heap.
+  ColliderList colliders_ = [] {
+    ColliderList l;
+    l.reserve(4);
+    return l;
+  }();
   std::uint64_t version_ = 0;  // transform version when last mirrored
   b2Transform written_;        // pose last written to (or read from) the transform
   b2Transform frozenPose_;

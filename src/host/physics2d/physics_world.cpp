@@ -171,7 +171,7 @@ void Physics2DWorld::AddBody(Body2D& b) {
 }
 
 void Physics2DWorld::RemoveBody(Body2D& b) {
-  std::vector<Collider2D*> colliders = b.colliders_;
+  std::vector<Collider2D*> colliders(b.colliders_.begin(), b.colliders_.end());
   for (Collider2D* c : colliders) RemoveCollider(*c, pendingEnds_, false);
   world_.DestroyBody(b.body_);
   b.body_ = nullptr;
