@@ -1,3 +1,7 @@
+#include <map>
+#include <random>
+#include <utility>
+
 #include "host/physics2d/physics_queries.h"
 #include "physics2d_fixture.h"
 
@@ -315,6 +319,86 @@ TEST_F(TriggerContacts, CirclesFarFromTheRestStillMeetAndAreFound) {
     MoveSheep({far + 3, 0});
     Step();
     EXPECT_EQ(Both("end"), 2);
+  }
+}
+
+using Heard = std::map<std::pair<const SceneObject*, const SceneObject*>, int>;
+
+// Counts begins less ends for each pair of crowd members, as both sides hear them. Shares the
+// count, which the host's teardown still reaches after the test.
+class CrowdLog : public Component {
+  HOST_COMPONENT(CrowdLog)
+ public:
+  explicit CrowdLog(std::shared_ptr<Heard> heard) : heard_(std::move(heard)) {}
+  void OnTriggerBegin(Collider2D& o) override { ++(*heard_)[Key(o)]; }
+  void OnTriggerEnd(Collider2D& o) override { --(*heard_)[Key(o)]; }
+
+ private:
+  std::pair<const SceneObject*, const SceneObject*> Key(const Collider2D& o) const {
+    const SceneObject* a = &object();
+    const SceneObject* b = &o.object();
+    return a < b ? std::pair{a, b} : std::pair{b, a};
+  }
+  std::shared_ptr<Heard> heard_;
+};
+
+// A crowd that wanders, jumps and grows: every step, the contacts the index reports are the
+// ones a test of every pair by hand finds. Thousands of pairs come and go, pair records are
+// reused, and some circles grow too large for the small cells and shrink back into them.
+TEST_F(Physics2DTest, ACrowdsContactsAreTheOnesEveryPairTestedByHandGives) {
+  struct Member {
+    SceneObject* object;
+    CircleCollider2D* circle;
+    Vec2 at;
+    float radius;
+  };
+  auto shared = std::make_shared<Heard>();
+  Heard& heard = *shared;
+  std::mt19937 rng(7);
+  auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+  std::vector<Member> crowd;
+  for (int i = 0; i < 300; ++i) {
+    Vec2 at{uniform(0, 14), uniform(0, 14)};
+    std::string name = "m";
+    name += std::to_string(i);
+    SceneObject* o = Make(name, at);
+    Body(o, Body2D::Type::Kinematic);
+    float radius = uniform(0.2f, 1.2f);
+    crowd.push_back({o, Circle(o, radius, true), at, radius});
+    o->AddComponent<CrowdLog>(shared);
+  }
+  for (int step = 0; step < 120; ++step) {
+    for (Member& m : crowd) {
+      float roll = uniform(0, 1);
+      if (roll < 0.01f) {
+        m.at = {uniform(0, 14), uniform(0, 14)};  // a jump across the field
+      } else {
+        m.at.x += uniform(-0.08f, 0.08f);
+        m.at.y += uniform(-0.08f, 0.08f);
+      }
+      if (roll > 0.98f) {
+        m.radius = uniform(0, 1) < 0.3f ? 3.2f : uniform(0.2f, 1.2f);
+        m.circle->SetRadius(m.radius);
+      }
+      m.object->transform().SetPosition({m.at.x, m.at.y, 0});
+    }
+    Step();
+    int wrong = 0;
+    for (std::size_t i = 0; i < crowd.size(); ++i)
+      for (std::size_t j = i + 1; j < crowd.size(); ++j) {
+        const Member& a = crowd[i];
+        const Member& b = crowd[j];
+        float dx = b.at.x - a.at.x, dy = b.at.y - a.at.y, r = a.radius + b.radius;
+        bool touching = dx * dx + dy * dy < r * r;
+        auto key = a.object < b.object ? std::pair<const SceneObject*, const SceneObject*>{a.object, b.object}
+                                       : std::pair<const SceneObject*, const SceneObject*>{b.object, a.object};
+        auto it = heard.find(key);
+        int count = it == heard.end() ? 0 : it->second;
+        if (count != (touching ? 2 : 0) && ++wrong <= 3)
+          ADD_FAILURE() << "step " << step << ": " << a.object->name << " and " << b.object->name << " heard "
+                        << count << ", touching " << touching;
+      }
+    ASSERT_EQ(wrong, 0) << "step " << step;
   }
 }
 
