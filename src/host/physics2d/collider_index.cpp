@@ -304,14 +304,27 @@ void ColliderIndex::UpdatePairs(std::vector<TriggerEvent>& events) {
   for (int slot : moveBuffer_) movers_[slot].moved = false;
   moveBuffer_.clear();
 
-  for (int i = 0, n = static_cast<int>(pairs_.size()); i < n; ++i) {
+  // First the pairs that need a test, in a tight pass that only reads; then their tests.
+  due_.clear();
+  {
+    const Pair* pairs = pairs_.data();
+    const Motion* motion = motion_.data();
+    const std::uint32_t pass = pass_;
+    for (int i = 0, n = static_cast<int>(pairs_.size()); i < n; ++i) {
+      const Pair& p = pairs[i];
+      if (p.entry[0] < 0) continue;
+      const Motion& ma = motion[p.entry[0]];
+      const Motion& mb = motion[p.entry[1]];
+      if (ma.travel + mb.travel < p.until) continue;
+      // Neither side changed since the last pass: nor did the pair.
+      if (ma.changedAt != pass && mb.changedAt != pass) continue;
+      due_.push_back(i);
+    }
+  }
+  for (int i : due_) {
     Pair& p = pairs_[i];
-    if (p.entry[0] < 0) continue;
     const Motion& ma = motion_[p.entry[0]];
     const Motion& mb = motion_[p.entry[1]];
-    if (ma.travel + mb.travel < p.until) continue;
-    // Neither side changed since the last pass: nor did the pair.
-    if (ma.changedAt != pass_ && mb.changedAt != pass_) continue;
     // Touching implies that the sides' filed regions meet; only a pair apart can have drifted out of reach.
     const Hot& a = hot_[p.entry[0]];
     const Hot& b = hot_[p.entry[1]];

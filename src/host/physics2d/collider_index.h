@@ -242,6 +242,7 @@ class ColliderIndex {
   std::vector<Mover> movers_;   // by slot, as entries_
   std::vector<Pair> pairs_;
   std::vector<std::uint8_t> touching_;  // by pair, as pairs_
+  std::vector<int> due_;                // the pairs this pass tests
   std::vector<std::vector<Partner>> partners_;  // by slot, as entries_
   // By pair, as pairs_: where the pair sits in each side's list of partners; for a free pair,
   // [0] is the next free one.
