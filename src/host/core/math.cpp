@@ -10,6 +10,8 @@ Quat Quat::AxisAngle(Vec3 axis, float degrees) {
 }
 
 Quat Quat::Euler(Vec3 d) {
+  // A turn about z alone (every turn in the plane): the other two factors are exactly 1.
+  if (d.x == 0 && d.y == 0) return AxisAngle({0, 0, 1}, d.z).Normalized();
   Quat qx = AxisAngle({1, 0, 0}, d.x), qy = AxisAngle({0, 1, 0}, d.y), qz = AxisAngle({0, 0, 1}, d.z);
   return (qy * qx * qz).Normalized();
 }
