@@ -94,7 +94,15 @@ void SheepMovement::OnPhysicsStep() {
   const host::BodyHandle* handles = groupBodies_.data();
   for (std::size_t i = 0, n = MyGroup.size(); i < n; ++i) {
     if (const host::BodyState* s = byBody ? states.Find(handles[i]) : nullptr) {
-      add({s->position.x, s->position.y, own.z}, s->velocity);
+      // As add() with the neighbour at the sheep's own height: the height drops out of the
+      // distance exactly, so it is measured in the plane.
+      middle += {s->position.x, s->position.y, own.z};
+      float dx = s->position.x - own.x, dy = s->position.y - own.y;
+      if (std::sqrt(dx * dx + dy * dy) < separation_radius) {
+        ++close;
+        separation += {s->position.x, s->position.y, own.z};
+      }
+      speed += s->velocity;
     } else if (std::optional<Seen> seen = NeighbourFromObject(i)) {
       add(seen->position, seen->velocity);
     } else {
