@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "game/actors/animated_look.h"
 #include "game/support/field.h"
+#include "host/anim/animator.h"
+#include "host/render/sprite_renderer.h"
 
 namespace game::test {
 namespace {
@@ -144,6 +147,42 @@ TEST(SheepFlocking, NeighboursComeAndGoWithTriggerContacts) {
   field.host.scene().Destroy(b->object());
   field.Step(2);
   EXPECT_TRUE(a->MyGroup.empty());
+}
+
+// A grazing moment shows its picture until it runs out or the sheep walks off, and then the
+// usual picture is back; a moment that comes again shows it again.
+TEST(AnimatedLook, AGrazingMomentEndsWhenItRunsOutOrTheSheepWalksOff) {
+  struct Case {
+    const char* name;
+    float grazes;  // seconds the picture must stay
+    bool walks;    // then the sheep walks off; otherwise the moment (1 s) runs out
+    int after;     // steps after which the usual picture must be back
+  };
+  for (Case c : {Case{"runs out", 0.9f, false, 10}, Case{"walks off", 0.4f, true, 1}}) {
+    SCOPED_TRACE(c.name);
+    Field field;
+    host::SceneObject* sheep = field.Make("Sheep");
+    auto* anim = sheep->AddComponent<host::Animator>();
+    host::SceneObject* look = field.host.scene().CreateObject("Look", sheep);
+    auto* sprite = look->AddComponent<host::SpriteRenderer>();
+    sprite->sprite = "art/sheep.json";
+    auto* moment = look->AddComponent<AnimatedLook>();
+    moment->momentTrigger = "food";
+    moment->momentSprite = "art/sheep_grazing.json";
+    moment->momentSeconds = 1;
+    field.Step();
+    for (int round = 0; round < 2; ++round) {
+      anim->SetFloat("velocity", 0);
+      anim->SetTrigger("food");
+      for (float t = 0; t < c.grazes; t += 0.02f) {
+        field.Step();
+        ASSERT_EQ(sprite->sprite, "art/sheep_grazing.json") << "round " << round << " at " << t;
+      }
+      if (c.walks) anim->SetFloat("velocity", 2);
+      field.Step(c.after);
+      EXPECT_EQ(sprite->sprite, "art/sheep.json") << "round " << round;
+    }
+  }
 }
 
 }  // namespace
