@@ -67,5 +67,19 @@ TEST_F(Effectors, PointEffectorPullsOrPushesByTheSignOfItsForce) {
   }
 }
 
+// Look-ups by family find a member by its base or its own class and never another member.
+TEST_F(Effectors, LookUpsByFamilyFindTheRightMember) {
+  SceneObject* pond = Make("Pond", {0, 0});
+  Circle(pond, 2, true);
+  auto* point = pond->AddComponent<PointEffector2D>();
+  Body2D* body = Body(pond, Body2D::Type::Static);
+  EXPECT_EQ(pond->GetComponent<Effector2D>(), point);
+  EXPECT_EQ(pond->GetComponent<PointEffector2D>(), point);
+  EXPECT_EQ(pond->GetComponent<AreaEffector2D>(), nullptr);
+  EXPECT_EQ(pond->GetComponent<Body2D>(), body);
+  EXPECT_EQ(pond->GetComponents<Collider2D>().size(), 1u);
+  EXPECT_EQ(pond->GetComponent<Component>(), pond->components().front().get());  // outside the families
+}
+
 }  // namespace
 }  // namespace host::test
