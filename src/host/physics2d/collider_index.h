@@ -3,14 +3,16 @@
 // standalone Box2D shape. It finds trigger contacts (Box2D's sensors are not used) and answers
 // overlap queries.
 //
-// Split by layer and by kind (solid, trigger): one b2DynamicTree each, so that a masked query
-// walks only its layers and the pair search never meets solid-solid pairs. Proxies carry fat
-// AABBs; a collider is searched for new partners only when it leaves its fat AABB. A pair
-// record lives while the fat AABBs overlap. After every step each pair whose sides could have
-// changed it is tested exactly: for two circles, once their travels add up to the distance
-// they were from changing over. A step costs one pass over the near pairs (mostly a table
-// read) plus a search for the colliders that moved far; the begins and ends it finds come out
-// in the order their colliders were made.
+// Each collider is filed with a margin round it: a circle as a larger circle round where it
+// was, anything else as a fat AABB. Small circles (a flock's bodies and neighbour zones) are
+// filed in a grid of cells by their centre; the rest in b2DynamicTrees split by layer and by
+// kind (solid, trigger), so that a masked query walks only its layers and the pair search
+// never meets solid-solid pairs. A collider is searched for new partners only when it leaves
+// what it was filed as, and a pair record lives while the two filed regions meet. After every
+// step each pair whose sides could have changed it is tested exactly: for two circles, once
+// their travels add up to the distance they were from changing over. A step costs one pass
+// over the near pairs (mostly a table read) plus a search for the colliders that moved far;
+// the begins and ends it finds come out in the order their colliders were made.
 //
 // A pair is a candidate when at least one side is a trigger, at least one side moves with a
 // body, the sides do not move with the same body, and their layers meet.
