@@ -122,7 +122,7 @@ class ColliderIndex {
  private:
   // What the pair pass reads of each side, packed apart from the rest of the entry.
   struct Hot {
-    b2AABB fat{};                 // the proxy's fat AABB, as in its tree
+    b2AABB fat{};                 // the tree's fat AABB; in the grid, its filed circle's box
     b2Vec2 center{0, 0};          // a circle's centre in the world
     float radius = -1;            // a circle's radius; below 0: a polygon
     // A circle is filed in the tree as a larger circle round where it was (the tree holds that
@@ -182,7 +182,7 @@ class ColliderIndex {
   void RemovePairs(int slot, std::vector<TriggerEvent>& ends);
   void Sorted(std::vector<Collider2D*>& out, std::size_t from) const;
 
-  // Calls f(entry) for every proxy of the masked layers whose fat AABB meets `box`.
+  // Calls f(entry) for every entry of the masked layers whose filed box meets `box` (trees, then grid).
   template <class F>
   void Visit(const b2AABB& box, std::uint32_t mask, F& f) const {
     struct Callback {
