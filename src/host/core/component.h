@@ -46,7 +46,7 @@ enum HookBits : unsigned {
 
 // Kinds of component that are looked up on other objects often (in contact handlers, every
 // step): a look-up for one of them passes over every other component without a dynamic_cast.
-// A class names its family in `kFamily` and joins it in its constructor.
+// A base class names its family in `kFamily`; its concrete classes are members from then on.
 enum ComponentFamily : unsigned {
   kFamilyBody2D = 1u << 0,
   kFamilyCollider2D = 1u << 1,
@@ -62,6 +62,8 @@ class Component : public Lifetime {
   virtual void Describe(FieldVisitor&) {}
   // Which per-frame, pointer and trigger hooks the class overrides, so the host calls only those.
   virtual unsigned HookMask() const { return 0; }
+  // Which ComponentFamily the class belongs to (see FamilyOf).
+  virtual unsigned FamilyMask() const { return 0; }
 
   virtual void OnCreate() {}
   virtual void OnEnable() {}
@@ -93,15 +95,12 @@ class Component : public Lifetime {
   bool started() const { return started_; }
   // HookMask(), as read when the component was attached to its object.
   unsigned hooks() const { return hooks_; }
-  // The ComponentFamily bits of the class.
+  // FamilyMask(), as read when the component was attached to its object.
   unsigned families() const { return families_; }
 
   RoutineId StartRoutine(Routine routine);
   void StopRoutine(RoutineId id);
   void StopAllRoutines();
-
- protected:
-  void JoinFamily(unsigned family) { families_ |= family; }
 
  private:
   friend class Scene;
@@ -147,7 +146,8 @@ constexpr unsigned FamilyOf() {
  public:                                                                \
   static constexpr const char* kTypeName = #T;                          \
   const char* TypeName() const override { return kTypeName; }           \
-  unsigned HookMask() const override { return ::host::HookMaskOf<T>(); }
+  unsigned HookMask() const override { return ::host::HookMaskOf<T>(); }  \
+  unsigned FamilyMask() const override { return ::host::FamilyOf<T>(); }
 
 // For abstract bases that other components derive from (found by base type).
 #define HOST_COMPONENT_BASE(T) \

@@ -135,6 +135,7 @@ Component* Scene::AttachComponent(SceneObject& o, std::unique_ptr<Component> c) 
   ++componentsVersion_;
   unsigned mask = raw->HookMask();
   raw->hooks_ = mask;
+  raw->families_ = raw->FamilyMask();
   if (mask & kHookFrame) frameHooks_.push_back(raw);
   if (mask & kHookPhysicsStep) stepHooks_.push_back(raw);
   if (mask & kHookLateFrame) lateHooks_.push_back(raw);

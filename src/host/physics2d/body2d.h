@@ -52,7 +52,6 @@ class Body2D : public Component {
   HOST_COMPONENT(Body2D)
  public:
   static constexpr unsigned kFamily = kFamilyBody2D;
-  Body2D() { JoinFamily(kFamily); }
   enum class Type { Dynamic, Kinematic, Static };
   enum class Constraints { None, Frozen };
 

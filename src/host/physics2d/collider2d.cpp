@@ -10,7 +10,7 @@ namespace {
 std::uint64_t g_nextSerial = 1;
 }
 
-Collider2D::Collider2D() : serial_(g_nextSerial++) { JoinFamily(kFamily); }
+Collider2D::Collider2D() : serial_(g_nextSerial++) {}
 
 void Collider2D::Describe(FieldVisitor& v) {
   v.Field("isTrigger", isTrigger_);

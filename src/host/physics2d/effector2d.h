@@ -15,7 +15,6 @@ class Effector2D : public Component {
   HOST_COMPONENT_BASE(Effector2D)
  public:
   static constexpr unsigned kFamily = kFamilyEffector2D;
-  Effector2D() { JoinFamily(kFamily); }
   void Describe(FieldVisitor& v) override;
   void OnEnable() override;
   void OnDisable() override;
