@@ -36,7 +36,6 @@ class CircleGrid {
   void Update(const Item& item);
   void Remove(int slot);
   bool Holds(int slot) const { return slot < static_cast<int>(places_.size()) && places_[slot].cell >= 0; }
-  bool empty() const { return count_ == 0; }
 
   // Calls f(item) for every kept item whose centre lies within its reach of `box`'s cells: a
   // superset of the items whose filed circles meet `box`.

@@ -11,19 +11,13 @@ namespace {
 void* SlotData(int slot) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(slot)); }
 // A circle that was something else before has come from anywhere.
 constexpr double kFarTravel = 1e9;
-// A proxy's box is kept this much larger than its collider (Box2D adds its own 0.1 and a share
-// of the last move), so that a grazing flock seldom leaves its boxes: a collider that does is
-// searched for new partners, which costs far more than the extra near pairs.
+// A collider is filed this much larger than it is (a circle's radius, a box's sides; a tree adds
+// its own 0.1 and, for boxes, a share of the last move), so that a grazing flock seldom leaves
+// what it was filed as: a collider that does is searched for new partners, which costs far
+// more than the extra near pairs.
 constexpr float kFatMargin = 0.3f;
 // A box grown further than this (a fast mover that slowed) is made again.
 constexpr float kTooFat = kFatMargin + 0.6f;
-// A circle's box, as b2CircleShape::ComputeAABB makes it, without the virtual call.
-b2AABB CircleBox(b2Vec2 center, float radius) {
-  b2AABB box;
-  box.lowerBound.Set(center.x - radius, center.y - radius);
-  box.upperBound.Set(center.x + radius, center.y + radius);
-  return box;
-}
 b2AABB Grown(const b2AABB& box) {
   b2AABB g;
   g.lowerBound.Set(box.lowerBound.x - kFatMargin, box.lowerBound.y - kFatMargin);
@@ -85,21 +79,34 @@ int ColliderIndex::Add(Collider2D* collider, const void* body, int layer, bool t
   e.serial = serial;
   e.leaving = false;
   e.proxy = -1;
-  e.gridded = false;
   e.listens = 0;
   e.shape = shape;
   e.xf = xf;
   Place(slot);
-  Hot& h = hot_[slot];
-  if (h.radius >= 0) {
-    FileCircle(h);
-    if (grid_.Accepts(h.anchor, h.reach)) FileInGrid(slot);
-    else FileInTree(slot, CircleBox(h.anchor, h.reach));
-  } else {
-    FileInTree(slot, Grown(e.Bounds()));
-  }
+  if (hot_[slot].radius >= 0) RefileCircle(slot);
+  else FileInTree(slot, Grown(e.Bounds()));
   MarkMoved(slot);
   return slot;
+}
+
+void ColliderIndex::RefileCircle(int slot) {
+  Entry& e = entries_[slot];
+  Hot& h = hot_[slot];
+  h.anchor = h.center;
+  h.reach = h.radius + kFatMargin;
+  if (grid_.Accepts(h.anchor, h.reach)) {
+    if (e.proxy >= 0) TakeFromTree(slot);
+    FileInGrid(slot);
+    return;
+  }
+  if (grid_.Holds(slot)) TakeFromGrid(slot);
+  if (e.proxy < 0) {
+    FileInTree(slot, CircleBox(h.anchor, h.reach));
+    return;
+  }
+  // The margin is round the circle, not ahead of it.
+  TreeOf(e).MoveProxy(e.proxy, CircleBox(h.anchor, h.reach), b2Vec2_zero);
+  h.fat = TreeOf(e).GetFatAABB(e.proxy);
 }
 
 void ColliderIndex::FileInTree(int slot, const b2AABB& box) {
@@ -128,22 +135,20 @@ CircleGrid::Item ColliderIndex::GridItem(int slot) const {
 }
 
 void ColliderIndex::FileInGrid(int slot) {
-  Entry& e = entries_[slot];
+  const Entry& e = entries_[slot];
   Hot& h = hot_[slot];
-  if (e.gridded) {
+  if (grid_.Holds(slot)) {
     grid_.Update(GridItem(slot));
   } else {
     grid_.Insert(GridItem(slot));
-    e.gridded = true;
     if (gridCounts_[e.layer]++ == 0) gridLayers_ |= 1u << e.layer;
   }
   h.fat = CircleBox(h.anchor, h.reach);
 }
 
 void ColliderIndex::TakeFromGrid(int slot) {
-  Entry& e = entries_[slot];
+  const Entry& e = entries_[slot];
   grid_.Remove(slot);
-  e.gridded = false;
   if (--gridCounts_[e.layer] == 0) gridLayers_ &= ~(1u << e.layer);
 }
 
@@ -151,7 +156,7 @@ void ColliderIndex::Remove(int slot, std::vector<TriggerEvent>& ends) {
   Entry& e = entries_[slot];
   RemovePairs(slot, ends);
   SetListens(slot, 0);
-  if (e.gridded) TakeFromGrid(slot);
+  if (grid_.Holds(slot)) TakeFromGrid(slot);
   else TakeFromTree(slot);
   e.collider = nullptr;
   movers_[slot] = Mover{};
@@ -193,7 +198,7 @@ void ColliderIndex::Leave(int kind, int layer, int slot) {
   few.valid = true;
   for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
     const Entry& e = entries_[i];
-    if (i != slot && e.collider && !e.gridded && (e.trigger ? kTrigger : kSolid) == kind && e.layer == layer) few.slots.push_back(i);
+    if (i != slot && e.collider && e.proxy >= 0 && (e.trigger ? kTrigger : kSolid) == kind && e.layer == layer) few.slots.push_back(i);
   }
 }
 
@@ -231,24 +236,13 @@ void ColliderIndex::SetPose(int slot, const b2Transform& xf) {
     // A circle stays filed while it lies inside the circle it was filed with, which is not
     // much too big: the tree or grid stays as it is.
     if (h.reach >= 0 && h.reach - h.radius < kTooFat && (h.center - h.anchor).Length() + h.radius <= h.reach) return;
-    FileCircle(h);
-    if (grid_.Accepts(h.anchor, h.reach)) {
-      if (!e.gridded) TakeFromTree(slot);
-      FileInGrid(slot);
-    } else if (e.gridded) {
-      TakeFromGrid(slot);
-      FileInTree(slot, CircleBox(h.anchor, h.reach));
-    } else {
-      // The margin is round the circle, not ahead of it.
-      TreeOf(e).MoveProxy(e.proxy, CircleBox(h.anchor, h.reach), b2Vec2_zero);
-      h.fat = TreeOf(e).GetFatAABB(e.proxy);
-    }
+    RefileCircle(slot);
     MarkMoved(slot);
     return;
   }
   h.reach = -1;
   b2AABB box = e.Bounds();
-  if (e.gridded) {  // was a circle
+  if (grid_.Holds(slot)) {  // was a circle
     TakeFromGrid(slot);
     FileInTree(slot, Grown(box));
     MarkMoved(slot);
@@ -262,20 +256,6 @@ void ColliderIndex::SetPose(int slot, const b2Transform& xf) {
   TreeOf(e).MoveProxy(e.proxy, Grown(box), d);
   h.fat = TreeOf(e).GetFatAABB(e.proxy);
   MarkMoved(slot);
-}
-
-void ColliderIndex::FileCircle(Hot& h) {
-  h.anchor = h.center;
-  h.reach = h.radius + kFatMargin;
-}
-
-bool ColliderIndex::FiledNear(const Hot& a, const Hot& b) {
-  if (a.reach >= 0 && b.reach >= 0) {
-    b2Vec2 d = b.anchor - a.anchor;
-    float r = a.reach + b.reach;
-    return b2Dot(d, d) < r * r;
-  }
-  return b2TestOverlap(a.fat, b.fat);
 }
 
 void ColliderIndex::SetListens(int slot, std::uint32_t bits) {
@@ -369,7 +349,7 @@ void ColliderIndex::FindPairs(int slot) {
     const b2DynamicTree* tree;
     int q;
     bool QueryCallback(int32 proxy) {
-      self->ConsiderPair(q, static_cast<int>(reinterpret_cast<std::intptr_t>(tree->GetUserData(proxy))));
+      self->ConsiderPair(q, static_cast<int>(reinterpret_cast<std::intptr_t>(tree->GetUserData(proxy))), false);
       return true;
     }
   };
@@ -389,19 +369,15 @@ void ColliderIndex::FindPairs(int slot) {
   const bool trigger = e.trigger;
   grid_.ForEachNear(fat, [&](const CircleGrid::Item& it) {
     if (!(row >> it.layer & 1u) || (!trigger && !it.trigger)) return;
-    // The item's own copy of its filed circle answers most candidates without a look-up.
-    if (h.reach >= 0) {
-      b2Vec2 d = it.center - h.anchor;
-      float r = it.reach + h.reach;
-      if (b2Dot(d, d) >= r * r) return;
-    } else if (!b2TestOverlap(CircleBox(it.center, it.reach), fat)) {
-      return;
-    }
-    ConsiderPair(slot, it.slot);
+    // The item's own copy of its filed circle answers whether the filed regions meet, without a
+    // look-up (its hot copy's box is that circle's box).
+    bool near = h.reach >= 0 ? CirclesMeet(h.anchor, h.reach, it.center, it.reach)
+                             : b2TestOverlap(CircleBox(it.center, it.reach), fat);
+    if (near) ConsiderPair(slot, it.slot, true);
   });
 }
 
-void ColliderIndex::ConsiderPair(int q, int o) {
+void ColliderIndex::ConsiderPair(int q, int o, bool filedNear) {
   if (o == q) return;
   const Mover& a = movers_[q];
   const Mover& b = movers_[o];
@@ -410,7 +386,7 @@ void ColliderIndex::ConsiderPair(int q, int o) {
   // Both moved: the search from the higher slot makes the pair.
   if (b.moved && o > q) return;
   if (marks_[o] == markToken_) return;  // already partners
-  if (!FiledNear(hot_[q], hot_[o])) return;  // boxes meet, but not the circles they stand for
+  if (!filedNear && !FiledNear(hot_[q], hot_[o])) return;  // boxes meet, but not the circles they stand for
   CreatePair(q, o);
   marks_[o] = markToken_;
 }

@@ -49,7 +49,6 @@ class ColliderIndex {
     std::uint64_t serial = 0;
     std::uint32_t listens = 0;       // the owner's bits for the entry (see SetListens)
     bool trigger = false;
-    bool gridded = false;            // filed in the grid of small circles, not in a tree
     bool leaving = false;            // switched off during a delivery; out once it ends
     ColliderShape shape;
     b2AABB Bounds() const { return shape.Bounds(xf); }
@@ -125,7 +124,7 @@ class ColliderIndex {
     b2AABB fat{};                 // the tree's fat AABB; in the grid, its filed circle's box
     b2Vec2 center{0, 0};          // a circle's centre in the world
     float radius = -1;            // a circle's radius; below 0: a polygon
-    // A circle is filed in the tree as a larger circle round where it was (the tree holds that
+    // A circle is filed as a larger circle round where it was (in the grid, or in a tree as that
     // circle's box): pairs are kept while the filed circles meet, and a circle that leaves its
     // filed circle is searched for new partners. Below 0: filed as a box (`fat`).
     b2Vec2 anchor{0, 0};
@@ -164,17 +163,25 @@ class ColliderIndex {
   b2DynamicTree& TreeOf(const Entry& e) { return trees_[e.trigger ? kTrigger : kSolid][e.layer]; }
   const b2DynamicTree& TreeOf(const Entry& e) const { return trees_[e.trigger ? kTrigger : kSolid][e.layer]; }
   void MarkMoved(int slot);
-  static void FileCircle(Hot& h);
+  void RefileCircle(int slot);  // round where it is now, in the grid or its tree
   void FileInTree(int slot, const b2AABB& box);
   void TakeFromTree(int slot);
   CircleGrid::Item GridItem(int slot) const;
   void FileInGrid(int slot);  // files it anew if it is there already
   void TakeFromGrid(int slot);
+  static bool CirclesMeet(b2Vec2 a, float ra, b2Vec2 b, float rb) {
+    b2Vec2 d = b - a;
+    float r = ra + rb;
+    return b2Dot(d, d) < r * r;
+  }
   // Whether two sides' filed regions meet: while they do not, the sides cannot touch.
-  static bool FiledNear(const Hot& a, const Hot& b);
+  static bool FiledNear(const Hot& a, const Hot& b) {
+    if (a.reach >= 0 && b.reach >= 0) return CirclesMeet(a.anchor, a.reach, b.anchor, b.reach);
+    return b2TestOverlap(a.fat, b.fat);
+  }
   void Place(int slot);  // the hot copy of the pose, after the entry's shape or pose changed
   void FindPairs(int slot);
-  void ConsiderPair(int q, int o);
+  void ConsiderPair(int q, int o, bool filedNear);  // filedNear: already known to meet
   void CreatePair(int a, int b);
   void DestroyPair(int p);
   void Link(int p, int side);
@@ -209,11 +216,7 @@ class ColliderIndex {
     }
     if (!(mask & gridLayers_)) return;
     grid_.ForEachNear(box, [&](const CircleGrid::Item& it) {
-      if (!(mask >> it.layer & 1u)) return;
-      b2AABB filed;  // the box of its filed circle, as its hot copy holds
-      filed.lowerBound.Set(it.center.x - it.reach, it.center.y - it.reach);
-      filed.upperBound.Set(it.center.x + it.reach, it.center.y + it.reach);
-      if (b2TestOverlap(filed, box)) f(entries_[it.slot]);
+      if ((mask >> it.layer & 1u) && b2TestOverlap(CircleBox(it.center, it.reach), box)) f(entries_[it.slot]);
     });
   }
 

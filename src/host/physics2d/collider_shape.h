@@ -32,6 +32,14 @@ struct ColliderShape {
   b2AABB Bounds(const b2Transform& xf) const;
 };
 
+// A circle's box, as b2CircleShape::ComputeAABB makes it, without the virtual call.
+inline b2AABB CircleBox(b2Vec2 center, float radius) {
+  b2AABB box;
+  box.lowerBound.Set(center.x - radius, center.y - radius);
+  box.upperBound.Set(center.x + radius, center.y + radius);
+  return box;
+}
+
 // Smallest extent a shape is given, so that Box2D never meets a shape without area.
 constexpr float kMinShapeExtent = 1e-3f;
 
