@@ -9,7 +9,6 @@ struct Window {
   long x0, y0, x1, y1;  // cells, inclusive
   long Cells() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
 };
-long CellCoord(float v) { return static_cast<long>(std::floor(v / CircleGrid::kCell)); }
 // The window that takes cell (cx, cy): grown by half again on the side it must grow, so that a
 // spreading flock does not make the cells again at every step.
 Window Grown(const Window& w, bool empty, long cx, long cy) {
@@ -22,15 +21,15 @@ Window Grown(const Window& w, bool empty, long cx, long cy) {
   if (cy > g.y1) g.y1 = cy + growY;
   return g;
 }
-// Coordinates this far out would overflow the cell arithmetic.
+// Circles this far out are never kept (their cells would lie past what the window may reach).
 constexpr float kFarthest = 1e8f;
 }  // namespace
 
 bool CircleGrid::Accepts(b2Vec2 center, float reach) const {
   if (!(reach <= kCell) || !(std::fabs(center.x) < kFarthest) || !(std::fabs(center.y) < kFarthest)) return false;
   long cx = CellCoord(center.x), cy = CellCoord(center.y);
+  if (InWindow(cx, cy)) return true;
   Window w{originX_, originY_, originX_ + width_ - 1, originY_ + height_ - 1};
-  if (width_ > 0 && cx >= w.x0 && cx <= w.x1 && cy >= w.y0 && cy <= w.y1) return true;
   return Grown(w, width_ == 0, cx, cy).Cells() <= kMostCells;
 }
 
@@ -40,8 +39,8 @@ int CircleGrid::CellOf(b2Vec2 p) const {
 
 void CircleGrid::Cover(b2Vec2 p) {
   long cx = CellCoord(p.x), cy = CellCoord(p.y);
+  if (InWindow(cx, cy)) return;
   Window w{originX_, originY_, originX_ + width_ - 1, originY_ + height_ - 1};
-  if (width_ > 0 && cx >= w.x0 && cx <= w.x1 && cy >= w.y0 && cy <= w.y1) return;
   Window g = Grown(w, width_ == 0, cx, cy);
   std::vector<std::vector<Item>> old;
   old.swap(cells_);
@@ -89,9 +88,7 @@ void CircleGrid::Insert(const Item& item) {
 
 void CircleGrid::Update(const Item& item) {
   Place& at = places_[item.slot];
-  long cx = CellCoord(item.center.x), cy = CellCoord(item.center.y);
-  bool inWindow = cx >= originX_ && cx < originX_ + width_ && cy >= originY_ && cy < originY_ + height_;
-  if (inWindow && CellOf(item.center) == at.cell) {
+  if (InWindow(CellCoord(item.center.x), CellCoord(item.center.y)) && CellOf(item.center) == at.cell) {
     cells_[at.cell][at.index] = item;
     maxReach_ = std::max(maxReach_, item.reach);
     return;

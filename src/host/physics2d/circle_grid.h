@@ -61,9 +61,15 @@ class CircleGrid {
   // The window may hold at most this many cells (about 1.3 km square).
   static constexpr long kMostCells = 1L << 18;
 
-  int CellX(float x) const { return Clamp(static_cast<long>(std::floor(x / kCell)) - originX_); }
-  int CellY(float y) const { return Clamp(static_cast<long>(std::floor(y / kCell)) - originY_); }
+  // The cell column or row of a coordinate; coordinates past a billion (or not numbers) are
+  // held there, so that a search from far away still converts safely.
+  static long CellCoord(float v) { return static_cast<long>(std::floor(std::fmax(-1e9f, std::fmin(v, 1e9f)) / kCell)); }
+  int CellX(float x) const { return Clamp(CellCoord(x) - originX_); }
+  int CellY(float y) const { return Clamp(CellCoord(y) - originY_); }
   static int Clamp(long v) { return v < -1 ? -1 : v > (1L << 30) ? (1 << 30) : static_cast<int>(v); }
+  bool InWindow(long cx, long cy) const {
+    return width_ > 0 && cx >= originX_ && cx < originX_ + width_ && cy >= originY_ && cy < originY_ + height_;
+  }
   int CellOf(b2Vec2 p) const;
   void Cover(b2Vec2 p);  // grows the window so that p's cell is in it
   void Put(const Item& item);
