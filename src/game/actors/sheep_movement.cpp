@@ -79,9 +79,9 @@ void SheepMovement::OnPhysicsStep() {
   host::Vec2 speed{};
   int close = 0;
   bool gone = false;
-  auto add = [&](host::Vec3 p, host::Vec2 velocity) {
+  auto add = [&](host::Vec3 p, host::Vec2 velocity, float distance) {
     middle += p;
-    if (host::Distance(p, own) < separation_radius) {
+    if (distance < separation_radius) {
       ++close;
       separation += p;
     }
@@ -94,17 +94,12 @@ void SheepMovement::OnPhysicsStep() {
   const host::BodyHandle* handles = groupBodies_.data();
   for (std::size_t i = 0, n = MyGroup.size(); i < n; ++i) {
     if (const host::BodyState* s = byBody ? states.Find(handles[i]) : nullptr) {
-      // As add() with the neighbour at the sheep's own height: the height drops out of the
-      // distance exactly, so it is measured in the plane.
-      middle += {s->position.x, s->position.y, own.z};
+      // At the sheep's own height: the height drops out of the distance exactly, so it is
+      // measured in the plane.
       float dx = s->position.x - own.x, dy = s->position.y - own.y;
-      if (std::sqrt(dx * dx + dy * dy) < separation_radius) {
-        ++close;
-        separation += {s->position.x, s->position.y, own.z};
-      }
-      speed += s->velocity;
+      add({s->position.x, s->position.y, own.z}, s->velocity, std::sqrt(dx * dx + dy * dy));
     } else if (std::optional<Seen> seen = NeighbourFromObject(i)) {
-      add(seen->position, seen->velocity);
+      add(seen->position, seen->velocity, host::Distance(seen->position, own));
     } else {
       gone = true;
       break;
