@@ -322,7 +322,9 @@ TEST_F(TriggerContacts, CirclesFarFromTheRestStillMeetAndAreFound) {
   }
 }
 
-using Heard = std::map<std::pair<const SceneObject*, const SceneObject*>, int>;
+using ObjectPair = std::pair<const SceneObject*, const SceneObject*>;
+using Heard = std::map<ObjectPair, int>;
+ObjectPair PairOf(const SceneObject* a, const SceneObject* b) { return a < b ? ObjectPair{a, b} : ObjectPair{b, a}; }
 
 // Counts begins less ends for each pair of crowd members, as both sides hear them. Shares the
 // count, which the host's teardown still reaches after the test.
@@ -334,11 +336,7 @@ class CrowdLog : public Component {
   void OnTriggerEnd(Collider2D& o) override { --(*heard_)[Key(o)]; }
 
  private:
-  std::pair<const SceneObject*, const SceneObject*> Key(const Collider2D& o) const {
-    const SceneObject* a = &object();
-    const SceneObject* b = &o.object();
-    return a < b ? std::pair{a, b} : std::pair{b, a};
-  }
+  ObjectPair Key(const Collider2D& o) const { return PairOf(&object(), &o.object()); }
   std::shared_ptr<Heard> heard_;
 };
 
@@ -390,9 +388,7 @@ TEST_F(Physics2DTest, ACrowdsContactsAreTheOnesEveryPairTestedByHandGives) {
         const Member& b = crowd[j];
         float dx = b.at.x - a.at.x, dy = b.at.y - a.at.y, r = a.radius + b.radius;
         bool touching = dx * dx + dy * dy < r * r;
-        auto key = a.object < b.object ? std::pair<const SceneObject*, const SceneObject*>{a.object, b.object}
-                                       : std::pair<const SceneObject*, const SceneObject*>{b.object, a.object};
-        auto it = heard.find(key);
+        auto it = heard.find(PairOf(a.object, b.object));
         int count = it == heard.end() ? 0 : it->second;
         if (count != (touching ? 2 : 0) && ++wrong <= 3)
           ADD_FAILURE() << "step " << step << ": " << a.object->name << " and " << b.object->name << " heard "
