@@ -151,9 +151,14 @@ void RoutineScheduler::ResumeEndOfFrame(double now, std::uint64_t frame, std::ui
 
 void RoutineScheduler::Compact() {
   if (stopped_ == 0) return;
-  std::erase_if(entries_, [](const Entry& e) { return e.stopped && !e.running; });
-  // A routine stopped while running stays until it suspends.
-  stopped_ = static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.stopped; }));
+  // A routine stopped while running stays until it suspends, and is still counted.
+  std::size_t kept = 0;
+  std::erase_if(entries_, [&kept](const Entry& e) {
+    if (!e.stopped) return false;
+    if (e.running) ++kept;
+    return !e.running;
+  });
+  stopped_ = kept;
 }
 
 }  // namespace host
