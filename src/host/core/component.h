@@ -142,11 +142,11 @@ constexpr unsigned FamilyOf() {
 }
 
 // Put at the top of every concrete component class.
-#define HOST_COMPONENT(T)                                               \
- public:                                                                \
-  static constexpr const char* kTypeName = #T;                          \
-  const char* TypeName() const override { return kTypeName; }           \
-  unsigned HookMask() const override { return ::host::HookMaskOf<T>(); }  \
+#define HOST_COMPONENT(T)                                                \
+ public:                                                                 \
+  static constexpr const char* kTypeName = #T;                           \
+  const char* TypeName() const override { return kTypeName; }            \
+  unsigned HookMask() const override { return ::host::HookMaskOf<T>(); } \
   unsigned FamilyMask() const override { return ::host::FamilyOf<T>(); }
 
 // For abstract bases that other components derive from (found by base type).
