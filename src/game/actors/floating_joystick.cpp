@@ -1,5 +1,7 @@
 #include "game/actors/floating_joystick.h"
 
+#include <cmath>
+
 #include "game/level/pause_button.h"
 #include "host/core/host.h"
 #include "host/core/scene.h"
@@ -34,6 +36,16 @@ void FloatingJoystick::OnStart() {
       MainCanvasScaler = canvas->GetComponent<host::Canvas>();
 }
 
+float FloatingJoystick::Response(float deflection) const {
+  if (responseExponent <= 0 || deflection <= 0) return deflection;
+  return std::pow(deflection, responseExponent);
+}
+
+float FloatingJoystick::DeflectionFor(float response) const {
+  if (responseExponent <= 0 || response <= 0) return response;
+  return std::pow(response, 1.0f / responseExponent);
+}
+
 void FloatingJoystick::SetVisible(bool visible) {
   if (host::UiRect* bg = background.get()) bg->object().SetActive(visible);
   if (host::UiRect* h = handle.get()) h->object().SetActive(visible);
@@ -42,6 +54,7 @@ void FloatingJoystick::SetVisible(bool visible) {
 void FloatingJoystick::OnPointerDown(const host::PointerEvent& e) {
   host::UiRect* bg = background.get();
   if (!bg) return;
+  held_ = true;
   bg->object().SetActive(true);
   SetVisible(true);
   if (PauseButton* pb = pauseButton.get()) pb->IsHidden(true);
@@ -73,10 +86,12 @@ void FloatingJoystick::OnPointerDrag(const host::PointerEvent& e) {
   }
   if (host::UiRect* h = handle.get())
     h->SetAnchoredPosition(inputVector * (bg->size().x / 2 * scaleFactor * handleLimit));
+  if (float len = inputVector.Length(); len > 0) inputVector = inputVector * (Response(len) / len);
   ClampJoystick();
 }
 
 void FloatingJoystick::OnPointerUp(const host::PointerEvent&) {
+  held_ = false;
   inputVector = {0, 0};
   if (PauseButton* pb = pauseButton.get()) pb->IsHidden(false);
   SetVisible(false);
