@@ -107,7 +107,9 @@ bool Animator::Holds(const TransitionCondition& c) const {
 }
 
 bool Animator::TryTransition() {
+  int states = static_cast<int>(controller_->states.size());
   auto ready = [&](const ControllerTransition& t) {
+    if (t.to < 0 || t.to >= states) return false;  // a controller built in code may be wrong
     if (t.exitTime && normalizedTime() < *t.exitTime) return false;
     return std::all_of(t.conditions.begin(), t.conditions.end(), [&](auto& c) { return Holds(c); });
   };
