@@ -54,22 +54,75 @@ void CheckEvents(const AnimationClip& clip, Problems& problems) {
   }
 }
 
+// A member's text, or empty when it is missing or no string (the scene checks say so).
+std::string TextOf(const json& object, const char* member) {
+  auto it = object.find(member);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The object a path of children names inside a scene or template file's object, or none.
+const json* ChildAt(const json& object, const std::string& path) {
+  const json* o = &object;
+  std::size_t start = 0;
+  while (o && start < path.size()) {
+    std::size_t slash = path.find('/', start);
+    if (slash == std::string::npos) slash = path.size();
+    std::string name = path.substr(start, slash - start);
+    const json* found = nullptr;
+    if (auto kids = o->find("children"); kids != o->end() && kids->is_array())
+      for (const json& k : *kids)
+        if (k.is_object() && TextOf(k, "name") == name) found = &k;
+    o = found;
+    start = slash + 1;
+  }
+  return o;
+}
+
+// An event calls a component of the object at its path: said here, where the object is known.
+void CheckEventTargets(const json& object, const AnimatorController& c, const std::string& file,
+                       const std::string& at, Problems& problems) {
+  for (const ControllerState& s : c.states) {
+    if (!s.clip) continue;
+    for (const ClipEvent& e : s.clip->events) {
+      const json* target = ChildAt(object, e.path);
+      std::string where = "\"" + s.clip->file + "\" /events/" + std::to_string(e.index) + " calls " + e.component;
+      if (!target) {
+        problems.Add(file, at, where + " on \"" + e.path + "\", which is not a child here");
+        continue;
+      }
+      // A template copy's components live in its template: nothing to see here.
+      if (target->contains("template")) continue;
+      auto comps = target->find("components");
+      bool has = comps != target->end() && comps->is_array() &&
+                 std::any_of(comps->begin(), comps->end(),
+                             [&](const json& k) { return k.is_object() && TextOf(k, "type") == e.component; });
+      if (!has)
+        problems.Add(file, at, where + ", which " + (e.path.empty() ? "this object" : "\"" + e.path + "\"") +
+                                   " does not have");
+    }
+  }
+}
+
 // Animators in a scene or template file: components {"type": "Animator", "controller": ...} and
 // template overrides {"Animator": {"controller": ...}}, wherever they sit in the object tree.
 void CheckAnimatorsIn(const json& j, const std::string& file, const std::string& ptr, AnimationLibrary& library,
                       Problems& problems) {
-  auto check = [&](const json& fields, const std::string& at) {
+  auto check = [&](const json& fields, const std::string& at, const json* object) {
     auto it = fields.find("controller");
     if (it == fields.end() || !it->is_string() || it->get<std::string>().empty()) return;
     std::string error;
-    if (!library.Controller(it->get<std::string>(), error))
-      problems.Add(file, at + "/controller", "\"" + it->get<std::string>() + "\" cannot be used: " + error);
+    auto c = library.Controller(it->get<std::string>(), error);
+    if (!c) problems.Add(file, at + "/controller", "\"" + it->get<std::string>() + "\" cannot be used: " + error);
+    else if (object) CheckEventTargets(*object, *c, file, at + "/controller", problems);
   };
   if (j.is_object()) {
-    if (auto t = j.find("type"); t != j.end() && *t == Animator::kTypeName) check(j, ptr);
+    if (auto comps = j.find("components"); comps != j.end() && comps->is_array())
+      for (std::size_t i = 0; i < comps->size(); ++i)
+        if (const json& k = (*comps)[i]; k.is_object() && TextOf(k, "type") == Animator::kTypeName)
+          check(k, ptr + "/components/" + std::to_string(i), &j);
     for (auto& [k, v] : j.items()) {
       std::string at = ptr + "/" + PointerToken(k);
-      if (k == Animator::kTypeName && v.is_object() && !v.contains("type")) check(v, at);
+      if (k == Animator::kTypeName && v.is_object()) check(v, at, nullptr);
       CheckAnimatorsIn(v, file, at, library, problems);
     }
   } else if (j.is_array()) {

@@ -128,6 +128,12 @@ TEST_F(AnimFiles, TheCheckerNamesEachFaultWithItsFileAndPointer) {
   const Fault faults[] = {
       {"anim/throw.clip.json", "\"method\": \"Bump\"", "\"method\": \"Nope\"",
        "anim/throw.clip.json: /events/0/method: Recorder has no method \"Nope\""},
+      {"anim/throw.clip.json", "\"component\"", "\"path\": \"Arm\", \"component\"",
+       "scenes/Stage.json: /objects/0/components/0/controller: \"anim/throw.clip.json\" /events/0 calls Recorder, "
+       "which \"Arm\" does not have"},
+      {"anim/throw.clip.json", "\"component\"", "\"path\": \"Leg\", \"component\"",
+       "scenes/Stage.json: /objects/1/components/0/controller: \"anim/throw.clip.json\" /events/0 calls Recorder "
+       "on \"Leg\", which is not a child here"},
       {"anim/throw.clip.json", "\"component\": \"Recorder\"", "\"component\": \"Farmhand\"",
        "anim/throw.clip.json: /events/0/component: \"Farmhand\" is not a component type"},
       {"scenes/Stage.json", "\"anim/thrower.controller.json\" },\n        { \"type\": \"Recorder\", \"label\": \"twin\"",

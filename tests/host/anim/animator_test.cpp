@@ -254,6 +254,35 @@ TEST(Animator, AnEventWithoutItsMethodOrComponentIsLoggedOnceAndTheClipGoesOn) {
   EXPECT_TRUE(host::Log::Contains("'Actor' has no component Plain"));
 }
 
+// Fires a trigger in OnFrame and notes, in OnLateFrame, the state the animator is in by then.
+class Cue : public host::Component {
+  HOST_COMPONENT(Cue)
+ public:
+  host::Animator* animator = nullptr;
+  bool fire = false;
+  std::string seenLate;
+  void OnFrame() override {
+    if (fire) animator->SetTrigger("go");
+    fire = false;
+  }
+  void OnLateFrame() override { seenLate = std::string(animator->currentState()); }
+};
+
+TEST(Animator, ATriggerSetInOnFramePlaysThatFrameBeforeOnLateFrame) {
+  AnimStage stage;
+  auto c = Controller({{"Idle", nullptr}, {"Go", Clip(1, false)}});
+  Declare(*c, "go", ParameterKind::Trigger);
+  Link(*c, "Idle", "Go", {When("go", ParameterKind::Trigger, ConditionMode::Trigger)});
+  stage.Play(c);
+  auto* cue = stage.actor->AddComponent<Cue>();
+  cue->animator = stage.animator;
+  stage.Run(2, 0.1f);
+  EXPECT_EQ(cue->seenLate, "Idle");
+  cue->fire = true;
+  stage.Run(1, 0.1f);
+  EXPECT_EQ(cue->seenLate, "Go");
+}
+
 TEST(Animator, ADisabledAnimatorStandsStillAndStartsOverWhenEnabledAgain) {
   AnimStage stage;
   auto clip = Clip(1.0f, false);
