@@ -1,31 +1,18 @@
 #include "host/anim/animation_check.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "host/anim/animation_library.h"
 #include "host/anim/animator.h"
+#include "host/content/checker.h"
 #include "host/content/component_registry.h"
 #include "host/content/content_library.h"
 
 namespace host {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
-std::vector<std::string> JsonFilesUnder(const fs::path& root, const std::string& sub) {
-  std::vector<std::string> out;
-  std::error_code ec;
-  if (!fs::is_directory(root / sub, ec)) return out;
-  for (auto it = fs::recursive_directory_iterator(root / sub, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec))
-    if (it->is_regular_file() && it->path().extension() == ".json")
-      out.push_back(fs::relative(it->path(), root).generic_string());
-  std::sort(out.begin(), out.end());
-  return out;
-}
 
 bool EndsWith(const std::string& s, const std::string& end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;

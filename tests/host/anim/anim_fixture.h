@@ -6,7 +6,7 @@
 
 #include "host/anim/animation_system.h"
 #include "host/anim/animator.h"
-#include "host/content/host_types.h"
+#include "host/setup/host_types.h"
 #include "host/core/host.h"
 #include "host/core/log.h"
 #include "host/core/scene.h"

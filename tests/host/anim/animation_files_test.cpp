@@ -8,7 +8,7 @@
 #include "host/anim/animator.h"
 #include "host/content/checker.h"
 #include "host/content/content_library.h"
-#include "host/content/host_types.h"
+#include "host/setup/host_types.h"
 #include "host/core/log.h"
 #include "host/core/scene_object.h"
 #include "support/recorder.h"
