@@ -1,6 +1,7 @@
 #include "host/anim/animation_check.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "host/anim/animation_library.h"
 #include "host/anim/animator.h"
@@ -24,6 +25,20 @@ class MethodNames : public NullFieldVisitor {
   void Method(const char* name, ArgKind, const std::function<void(const CallArg&)>&) override { names.push_back(name); }
   std::vector<std::string> names;
 };
+
+// Pictures that sprite tracks show must be files of the content folder.
+void CheckPictures(const AnimationClip& clip, const ContentLibrary& content, Problems& problems) {
+  for (const ClipTrack& t : clip.tracks) {
+    if (t.property != ClipProperty::Sprite) continue;
+    for (std::size_t k = 0; k < t.keys.size(); ++k) {
+      std::error_code ec;
+      const std::string& picture = t.keys[k].text;
+      if (!picture.empty() && !std::filesystem::is_regular_file(content.root() / picture, ec))
+        problems.Add(clip.file, "/tracks/" + std::to_string(t.index) + "/keys/" + std::to_string(k) + "/value",
+                     "\"" + picture + "\" is not a file of the content folder");
+    }
+  }
+}
 
 void CheckEvents(const AnimationClip& clip, Problems& problems) {
   const ComponentRegistry& registry = ComponentRegistry::Instance();
@@ -140,7 +155,10 @@ void CheckAnimations(ContentLibrary& content, Problems& problems) {
       Problems unreadable;  // the scene checks already say so
       if (content.ReadJson(file, j, unreadable)) CheckAnimatorsIn(j, file, "", library, own);
     }
-  for (auto& clip : library.LoadedClips()) CheckEvents(*clip, own);
+  for (auto& clip : library.LoadedClips()) {
+    CheckPictures(*clip, content, own);
+    CheckEvents(*clip, own);
+  }
   for (auto& p : library.problems().list()) problems.Add(p.file, p.pointer, p.message);
   for (auto& p : own.list()) problems.Add(p.file, p.pointer, p.message);
 }

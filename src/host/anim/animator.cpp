@@ -144,7 +144,8 @@ void Animator::Advance(float dt) {
   std::shared_ptr<const AnimationClip> clip = state.clip;
   if (!clip) return;
   WriteTracks(*clip, ClipTime(*clip, playTime_));
-  FireEvents(clip, from, playTime_);
+  // A track may have switched its own object off: the events are then not its to make.
+  if (isActiveAndEnabled()) FireEvents(clip, from, playTime_);
 }
 
 // Says a fault once per animator and clip piece, however often the clip passes it.

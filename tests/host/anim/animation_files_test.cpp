@@ -163,6 +163,8 @@ TEST_F(AnimFiles, TheCheckerNamesEachFaultWithItsFileAndPointer) {
        "active, rect.anchoredPosition, rect.size"},
       {"anim/throw.clip.json", "\"value\": [0.6, 1.2]", "\"value\": \"far\"",
        "anim/throw.clip.json: /tracks/0/keys/1/value: must be an array of 2 or 3 numbers"},
+      {"anim/stand.clip.json", "\"tracks\": [", "\"tracks\": [{\"property\": \"sprite\", \"keys\": [{\"time\": 0, \"value\": \"art/none.json\"}]},",
+       "anim/stand.clip.json: /tracks/0/keys/0/value: \"art/none.json\" is not a file of the content folder"},
       {"anim/throw.clip.json", "\"length\": 0.6", "\"length\": 0",
        "anim/throw.clip.json: /length: must be more than 0 seconds"},
   };
