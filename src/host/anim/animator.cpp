@@ -54,10 +54,10 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
   if (!controller_) return;
   for (const ControllerParameter& p : controller_->parameters) {
     switch (p.kind) {
-      case ParameterKind::Trigger: if (!Existing(triggers_, p.name)) Slot(triggers_, p.name) = p.defaultValue != 0; break;
-      case ParameterKind::Bool: if (!Existing(bools_, p.name)) Slot(bools_, p.name) = p.defaultValue != 0; break;
-      case ParameterKind::Int: if (!Existing(ints_, p.name)) Slot(ints_, p.name) = static_cast<int>(p.defaultValue); break;
-      case ParameterKind::Float: if (!Existing(floats_, p.name)) Slot(floats_, p.name) = p.defaultValue; break;
+      case ParameterKind::Trigger: Default(triggers_, p.name, p.defaultValue != 0); break;
+      case ParameterKind::Bool: Default(bools_, p.name, p.defaultValue != 0); break;
+      case ParameterKind::Int: Default(ints_, p.name, static_cast<int>(p.defaultValue)); break;
+      case ParameterKind::Float: Default(floats_, p.name, p.defaultValue); break;
     }
   }
 }

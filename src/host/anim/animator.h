@@ -95,6 +95,11 @@ class Animator : public Component {
     if (T* v = Existing(params, name)) return *v;
     return params.emplace_back(std::string(name), T{}).second;
   }
+  // Code that set a parameter before the controller came keeps its value.
+  template <class T>
+  static void Default(Params<T>& params, const std::string& name, T v) {
+    if (!Existing(params, name)) params.emplace_back(name, v);
+  }
   template <class T>
   static T Find(const Params<T>& params, std::string_view name, T fallback) {
     const T* v = Existing(params, name);
