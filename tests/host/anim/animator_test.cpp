@@ -178,6 +178,31 @@ TEST(Animator, AnExitTimeHoldsATransitionUntilThatMuchOfTheClipHasPlayed) {
   EXPECT_TRUE(stage.animator->IsInState("Rest"));
 }
 
+TEST(Animator, ATransitionWithADurationBlendsTheNewClipsNumbersInFromTheOldOnes) {
+  AnimStage stage;
+  auto out = Clip(1.0f, true), in = Clip(1.0f, true);
+  out->tracks.push_back(Track("Arm", ClipProperty::Position, 2, {{0, {0, 0}}}));
+  in->tracks.push_back(Track("Arm", ClipProperty::Position, 2, {{0, {10, 2}}}));
+  in->tracks.push_back(Track("", ClipProperty::Alpha, 1, {{0, {0.5f}}}));
+  auto c = Controller({{"Out", out}, {"In", in}});
+  Declare(*c, "open", ParameterKind::Bool);
+  Link(*c, "Out", "In", {When("open", ParameterKind::Bool, ConditionMode::True)});
+  c->transitions.back().duration = 0.4f;
+  stage.Play(c);
+  stage.Run(2, 0.1f);
+  stage.animator->SetBool("open", true);
+  stage.Run(1, 0.1f);
+  host::Transform& arm = stage.child->transform();
+  EXPECT_TRUE(stage.animator->IsInState("In"));
+  EXPECT_NEAR(arm.localPosition().x, 2.5f, 1e-4) << "a quarter of the way";
+  stage.Run(1, 0.1f);
+  EXPECT_NEAR(arm.localPosition().y, 1.0f, 1e-4);
+  stage.Run(2, 0.1f);
+  EXPECT_NEAR(arm.localPosition().x, 10.0f, 1e-5);
+  stage.Run(3, 0.1f);
+  EXPECT_NEAR(arm.localPosition().x, 10.0f, 1e-5) << "the blend is over";
+}
+
 TEST(Animator, KeyframesInterpolateAndANonLoopingClipHoldsItsLastKeys) {
   AnimStage stage;
   auto* sprite = stage.child->AddComponent<host::SpriteRenderer>();
