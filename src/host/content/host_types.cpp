@@ -3,6 +3,7 @@
 #include "host/anim/register.h"
 #include "host/content/component_registry.h"
 #include "host/physics2d/register.h"
+#include "host/physics3d/register.h"
 #include "host/render/register.h"
 
 namespace host {
@@ -11,6 +12,7 @@ void RegisterHostTypes() {
   auto& r = ComponentRegistry::Instance();
   RegisterAnimComponents(r);
   RegisterPhysics2DComponents(r);
+  RegisterPhysics3DComponents(r);
   RegisterRenderUiInputComponents(r);
 }
 
