@@ -87,6 +87,10 @@ struct Contact {
 
 struct Physics3DWorld::Impl {
   explicit Impl(Physics3DSettings s) : settings(std::move(s)) {
+    // A flat thing landing flat gets contacts at all its corners in the first step, not one
+    // corner that tips it over.
+    config.setPlaneConvexMultipointIterations();
+    config.setConvexConvexMultipointIterations();
     world.setGravity(ToBt(settings.gravity));
   }
 
@@ -141,6 +145,17 @@ struct Physics3DWorld::Impl {
       body.setMassProps(m, inertia);
     }
     body.updateInertiaTensor();
+    // A thrown bone moves further in one step than it is thick: Bullet then sweeps a ball that
+    // fits inside it, so that it stops at the ground instead of sinking into it.
+    btScalar thin = 0;
+    if (n.compound->getNumChildShapes() > 0) {
+      btVector3 lo, hi;
+      n.compound->getAabb(btTransform::getIdentity(), lo, hi);
+      btVector3 half = (hi - lo) * 0.5f;
+      thin = std::min({half.x(), half.y(), half.z()});
+    }
+    body.setCcdMotionThreshold(thin * 0.5f);
+    body.setCcdSweptSphereRadius(thin * 0.8f);
     body.setDamping(DampingFor(b.drag_, settings.step), DampingFor(b.angularDrag_, settings.step));
     bool gravity = b.useGravity_ && !b.isKinematic_;
     body.setFlags(gravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
