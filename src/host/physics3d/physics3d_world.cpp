@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <LinearMath/btConvexHullComputer.h>
+
 #include "host/core/log.h"
 #include "host/core/scene_object.h"
 #include "host/core/transform.h"
@@ -50,8 +52,17 @@ std::unique_ptr<btCollisionShape> MakeShape(const Shape3D& s, bool onBody, Colli
     case Shape3D::Kind::Plane: return std::make_unique<btStaticPlaneShape>(btVector3(0, 0, -1), 0);
     case Shape3D::Kind::Mesh: {
       if (onBody) {
+        // Bullet rounds a hull off by its margin outside the points: the points are drawn in
+        // by as much first, so that the solid ends where the designer's vertices are.
         auto hull = std::make_unique<btConvexHullShape>();
-        for (const Vec3& v : s.vertices) hull->addPoint(ToBt(v), false);
+        btConvexHullComputer computer;
+        btScalar shrunk = computer.compute(&s.vertices[0].x, sizeof(Vec3), static_cast<int>(s.vertices.size()),
+                                           hull->getMargin(), 0.25f);
+        for (int i = 0; i < computer.vertices.size(); ++i) hull->addPoint(computer.vertices[i], false);
+        if (computer.vertices.size() == 0)
+          for (const Vec3& v : s.vertices) hull->addPoint(ToBt(v), false);  // flat: no hull to draw in
+        else if (shrunk >= 0)
+          hull->setMargin(shrunk);
         hull->recalcLocalAabb();
         return hull;
       }

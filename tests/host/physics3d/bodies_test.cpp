@@ -3,6 +3,7 @@
 #include "host/core/random.h"
 #include "host/physics2d/state_hash.h"
 #include "host/physics3d/capsule_collider3d.h"
+#include "host/physics3d/mesh_collider3d.h"
 #include "physics3d_fixture.h"
 
 namespace host::test {
@@ -220,6 +221,23 @@ TEST_F(Physics3DTest, CollidersOnChildObjectsAreOneBodyAndFallBackWhenTheBodyGoe
   Vec3 at = knob->transform().position();
   Step(20);
   ExpectNear(knob->transform().position(), at, 1e-6f);
+}
+
+TEST_F(Physics3DTest, AMeshOnABodyIsItsHullAndAPlaneUnderABodyStaysGround) {
+  SceneObject* rock = Make("Rock", {0, 0, -2});
+  Body(rock);
+  auto* mesh = rock->AddComponent<MeshCollider3D>();
+  // A pyramid standing on its square base, apex toward the viewer.
+  mesh->SetMesh({{-0.5f, -0.5f, 0.5f}, {0.5f, -0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, {-0.5f, 0.5f, 0.5f}, {0, 0, -0.5f}},
+                {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4, 0, 2, 1, 0, 3, 2});
+  SceneObject* cart = Make("Cart", {0, 0, 0});
+  Body(cart, 1, true);
+  SceneObject* floor = Make("Floor", {0, 0, 0}, 0, cart);
+  auto* plane = floor->AddComponent<PlaneCollider3D>();
+  EXPECT_EQ(plane->attachedBody(), nullptr);
+  Step(150);
+  EXPECT_NEAR(rock->transform().position().z, -0.5f, 0.03f);
+  EXPECT_EQ(mesh->attachedBody(), rock->GetComponent<Body3D>());
 }
 
 // Objects falling onto the ground, pushed by seeded random impulses.
