@@ -148,6 +148,10 @@ struct Physics3DWorld::Impl {
     } else {
       body.setCollisionFlags(flags);
       btScalar m = b.mass_ > 0 ? b.mass_ : 1e-3f;
+      if (!(b.mass_ > 0) && !n.massReported) {
+        n.massReported = true;
+        Log::Error("Body3D on '" + b.object().name + "': field 'mass' must be above 0; 0.001 is used");
+      }
       btVector3 inertia(0.1f * m, 0.1f * m, 0.1f * m);  // a ball of radius 0.5 when shapeless
       if (n.compound->getNumChildShapes() == 1 && n.compound->getChildTransform(0).getOrigin().isZero())
         n.compound->getChildShape(0)->calculateLocalInertia(m, inertia);

@@ -174,6 +174,10 @@ TEST_F(Physics3DTest, BadShapesAreReportedByObjectAndFieldAndLeftOut) {
   EXPECT_TRUE(Log::Contains("BoxCollider3D on 'Flat': field 'size'"));
   Sphere(Make("Dot", {0, 0, 0}), -1);
   EXPECT_TRUE(Log::Contains("SphereCollider3D on 'Dot': field 'radius'"));
+  Body3D* weightless = Body(Make("Feather", {5, 5, -1}), 0);
+  EXPECT_TRUE(Log::Contains("Body3D on 'Feather': field 'mass' must be above 0"));
+  weightless->AddImpulse({0.001f, 0, 0});
+  EXPECT_NEAR(weightless->velocity().x, 1, 1e-4f);  // it still moves, as the lightest of things
   Step(2);
   RaycastHit3D hit;
   EXPECT_FALSE(Raycast3D({0.2f, 0.2f, -5}, {0, 0, 1}, 10, hit));
