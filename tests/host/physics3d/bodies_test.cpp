@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "host/core/random.h"
-#include "host/physics2d/state_hash.h"
+#include "host/setup/state_hash.h"
 #include "host/physics3d/capsule_collider3d.h"
 #include "host/physics3d/mesh_collider3d.h"
 #include "physics3d_fixture.h"

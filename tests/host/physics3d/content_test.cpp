@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "host/content/content_library.h"
-#include "host/content/host_types.h"
+#include "host/setup/host_types.h"
 #include "host/content/project.h"
 #include "host/core/host.h"
 #include "host/physics3d/body3d.h"
