@@ -26,10 +26,12 @@ bool SamePose(const btTransform& a, const btTransform& b) {
   return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
 }
 
+// Within the rounding of working a child's place out again from its body's (a tenth of a
+// millimetre, far from the origin too).
 bool Near(const btTransform& a, const btTransform& b) {
-  constexpr btScalar e = 1e-5f;
+  constexpr btScalar e = 1e-4f;
   btQuaternion qa = a.getRotation(), qb = b.getRotation();
-  return (a.getOrigin() - b.getOrigin()).length2() < e * e && std::fabs(qa.dot(qb)) > 1 - e;
+  return (a.getOrigin() - b.getOrigin()).length2() < e * e && std::fabs(qa.dot(qb)) > 1 - 1e-6f;
 }
 
 // The designers' drag takes 1 / (1 + dt * drag) off the velocity each step, as in 2D; Bullet

@@ -72,6 +72,18 @@ TEST_F(Physics3DTest, ARegionOnABodyMeetsSceneryAndOtherRegionsButNotItsOwnBody)
                             "Sniff begin Pond"}));
 }
 
+TEST_F(Physics3DTest, ATriggerNamesThePartOfABodyThatTouchedIt) {
+  SceneObject* zone = Make("Zone", {1, 0, 0});
+  Sphere(zone, 0.3f, true);
+  Listen(zone);
+  SceneObject* bone = Make("Bone", {0, 0, 0});
+  Body(bone)->SetUseGravity(false);
+  Box(bone, {1, 0.2f, 0.2f});
+  Sphere(Make("Knob", {1, 0, 0}, 0, bone), 0.1f);
+  Step();
+  EXPECT_EQ(journal, (Lines{"Zone begin Knob"}));
+}
+
 TEST_F(Physics3DTest, LayersThatDoNotMeetGetNoContact) {
   Physics3DSettings s;
   s.collides[3] &= ~(1u << 4);
