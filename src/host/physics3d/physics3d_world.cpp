@@ -239,8 +239,9 @@ struct Physics3DWorld::Impl {
     std::vector<Collider3D*> riders;
     for (auto* list : {&n.solids, &n.triggers})
       for (Collider3DNative* c : *list) riders.push_back(c->owner);
-    for (Collider3D* c : riders) RemoveCollider(*c->native_, false);
+    // Out of the world first: its shape still holds its colliders' shapes.
     world.removeRigidBody(n.body.get());
+    for (Collider3D* c : riders) RemoveCollider(*c->native_, false);
     n.owner->native_ = nullptr;
     std::erase_if(bodies, [&](const auto& p) { return p.get() == &n; });
     // Its colliders fall back to a body further up, or stay as scenery.

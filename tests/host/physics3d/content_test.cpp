@@ -59,6 +59,13 @@ TEST(Physics3DContent, AYardFromAFileLoadsItsFieldsAndSettings) {
   EXPECT_EQ(hit.collider->object().name, "Stick");
   ASSERT_TRUE(Raycast3D({10.5f, 0.5f, -5}, {0, 0, 1}, 10, hit));
   EXPECT_EQ(hit.collider->object().name, "Ramp");
+
+  // Loaded again, the yard starts afresh: the old bodies and scenery have left the world.
+  ASSERT_TRUE(host.LoadSceneNow("Yard"));
+  bone = host.scene().Find("Bone")->GetComponent<Body3D>();
+  EXPECT_NEAR(bone->position().z, -2, 1e-6f);
+  for (int i = 0; i < 100; ++i) host.Frame(0.02f);
+  EXPECT_NEAR(bone->position().z, -0.1f, 0.02f);
 }
 
 TEST(Physics3DContent, BadGravityAndQueryLayersInTheProjectAreReported) {
