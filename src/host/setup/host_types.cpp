@@ -5,6 +5,7 @@
 #include "host/content/checker.h"
 #include "host/content/component_registry.h"
 #include "host/physics2d/register.h"
+#include "host/physics3d/register.h"
 #include "host/render/register.h"
 #include "host/ui/register.h"
 
@@ -14,6 +15,7 @@ void RegisterHostTypes() {
   auto& r = ComponentRegistry::Instance();
   RegisterAnimComponents(r);
   RegisterPhysics2DComponents(r);
+  RegisterPhysics3DComponents(r);
   RegisterRenderComponents(r);
   RegisterUiComponents(r);
   AddContentCheck("animation", CheckAnimations);
