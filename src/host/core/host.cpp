@@ -94,6 +94,7 @@ void Host::Frame(float dt) {
 
   scene_->RunFrameHooks();
   routines_.ResumeFrame(clock_.time, clock_.frame, clock_.step);
+  for (auto& s : systems_) s->Animate();
   scene_->RunLateFrameHooks();
 
   for (auto& s : systems_) s->Draw();
@@ -116,6 +117,11 @@ static Clock& CurrentClock() {
   Host* h = Host::Current();
   return h ? h->clock() : none;
 }
+Screen Screen::Current() {
+  Host* h = Host::Current();
+  return h ? h->screen() : Screen{};
+}
+
 double Time::time() { return CurrentClock().time; }
 double Time::unscaledTime() { return CurrentClock().unscaledTime; }
 float Time::deltaTime() {
