@@ -4,6 +4,7 @@
 
 #include "game/level/pause_button.h"
 #include "host/core/host.h"
+#include "host/core/log.h"
 #include "host/core/scene.h"
 #include "host/input/input.h"
 #include "host/services/settings_store.h"
@@ -31,6 +32,8 @@ void FloatingJoystick::OnStart() {
     bg->object().SetActive(false);
     bg->transform().SetLocalScale(startScale);
   }
+  if (responseExponent <= 0)
+    host::Log::Error("FloatingJoystick on '" + object().name + "': responseExponent must be above 0; the response stays linear");
   if (!MainCanvasScaler)
     if (host::SceneObject* canvas = host().scene().Find("MainCanvas"))
       MainCanvasScaler = canvas->GetComponent<host::Canvas>();

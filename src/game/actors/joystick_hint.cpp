@@ -16,6 +16,7 @@ void JoystickHint::Describe(host::FieldVisitor& v) {
   v.Field("joystick", joystick);
   v.Field("messageText", messageText);
   v.Field("message", message);
+  v.Field("messageWithoutPens", messageWithoutPens);
   v.Field("fadeSeconds", fadeSeconds);
 }
 
@@ -25,8 +26,9 @@ void JoystickHint::OnStart() {
     host::Log::Error("JoystickHint on '" + object().name + "': no joystick set and none above it");
   if (host::Text* text = messageText.get()) {
     int goal = 0;
-    for (SheepsInsideCorral* pen : host().scene().FindAll<SheepsInsideCorral>()) goal += pen->goalCount;
-    std::string line = message;
+    auto pens = host().scene().FindAll<SheepsInsideCorral>();
+    for (SheepsInsideCorral* pen : pens) goal += pen->goalCount;
+    std::string line = pens.empty() ? messageWithoutPens : message;
     if (auto at = line.find("{goal}"); at != std::string::npos) line.replace(at, 6, std::to_string(goal));
     text->SetText(line);
   }

@@ -1,7 +1,8 @@
 #pragma once
 // Shows a new player where the joystick takes a press and what the level wants: a faint cover
 // of the joystick's area and a one-line message, until the stick is first pushed; then it fades
-// out for good. "{goal}" in `message` becomes the number of sheep the level's pens ask for.
+// out for good. "{goal}" in `message` becomes the number of sheep the level's pens ask for; a
+// level without pens shows `messageWithoutPens` instead.
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class JoystickHint : public host::Component {
   host::Ref<FloatingJoystick> joystick;
   host::Ref<host::Text> messageText;
   std::string message;
+  std::string messageWithoutPens = "Drag to move the dog";
   float fadeSeconds = 0.6f;
 
   void Describe(host::FieldVisitor& v) override;
