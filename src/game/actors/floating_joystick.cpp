@@ -42,6 +42,8 @@ void FloatingJoystick::SetVisible(bool visible) {
 void FloatingJoystick::OnPointerDown(const host::PointerEvent& e) {
   host::UiRect* bg = background.get();
   if (!bg) return;
+  fingerDown_ = true;
+  keysSteer_ = false;
   bg->object().SetActive(true);
   SetVisible(true);
   if (PauseButton* pb = pauseButton.get()) pb->IsHidden(true);
@@ -77,9 +79,26 @@ void FloatingJoystick::OnPointerDrag(const host::PointerEvent& e) {
 }
 
 void FloatingJoystick::OnPointerUp(const host::PointerEvent&) {
+  fingerDown_ = false;
   inputVector = {0, 0};
   if (PauseButton* pb = pauseButton.get()) pb->IsHidden(false);
   SetVisible(false);
+}
+
+void FloatingJoystick::TakeKeysAndStick() {
+  if (fingerDown_) return;
+  host::Vec2 d = host::Input::MoveDirection();
+  bool steering = d.x != 0 || d.y != 0;
+  if (!steering && !keysSteer_) return;  // leave a finger's last input alone
+  inputVector = d;
+  ClampJoystick();
+  keysSteer_ = steering;
+}
+
+void FloatingJoystick::OnDisable() {
+  // Keys let go while the joystick was hidden must not leave the dog running.
+  if (keysSteer_) inputVector = {0, 0};
+  keysSteer_ = false;
 }
 
 }  // namespace game

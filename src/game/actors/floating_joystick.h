@@ -1,6 +1,8 @@
 #pragma once
 // The floating joystick: hidden until a finger goes down on its area, then shown under the
-// finger; it trails the finger when dragged beyond the ring.
+// finger; it trails the finger when dragged beyond the ring. While no finger is on it, the
+// arrows, WASD and the gamepad's stick give its input instead, so the dog eases to the same
+// top speed whichever way it is steered.
 #include "game/actors/joystick.h"
 #include "host/ui/canvas.h"
 
@@ -28,7 +30,15 @@ class FloatingJoystick : public Joystick {
   void OnPointerDown(const host::PointerEvent& e) override;
   void OnPointerDrag(const host::PointerEvent& e) override;
   void OnPointerUp(const host::PointerEvent& e) override;
+  void OnFrame() override { TakeKeysAndStick(); }
+  void OnDisable() override;
   void SetVisible(bool visible);
+  bool steeredByKeys() const { return keysSteer_; }
+
+ private:
+  void TakeKeysAndStick();
+  bool fingerDown_ = false;
+  bool keysSteer_ = false;
 };
 
 }  // namespace game
