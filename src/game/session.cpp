@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/register.h"
+#include "host/audio/audio_system.h"
 #include "host/core/log.h"
 #include "host/core/random.h"
 #include "host/physics2d/physics_world.h"
@@ -39,6 +40,9 @@ GameSession::GameSession(const SessionOptions& options) {
   physics.layerNames = project.layers;
   host_->AddSystem(std::make_unique<host::Physics2DWorld>(physics));
   host::SetContentRoot(options.content.string());
+  // Only a window is heard: headless and offscreen runs, and so every test, open no device.
+  auto* audio = host_->AddSystem(std::make_unique<host::AudioSystem>(*host_));
+  if (options.display.mode == host::DisplayOptions::Mode::Window) audio->OpenDevice();
   presentation_ = host::InstallPresentation(*host_, options.display);
 }
 

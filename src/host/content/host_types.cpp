@@ -1,6 +1,7 @@
 #include "host/content/host_types.h"
 
 #include "host/anim/register.h"
+#include "host/audio/register.h"
 #include "host/content/component_registry.h"
 #include "host/physics2d/register.h"
 #include "host/render/register.h"
@@ -10,6 +11,7 @@ namespace host {
 void RegisterHostTypes() {
   auto& r = ComponentRegistry::Instance();
   RegisterAnimComponents(r);
+  RegisterAudioComponents(r);
   RegisterPhysics2DComponents(r);
   RegisterRenderUiInputComponents(r);
 }
