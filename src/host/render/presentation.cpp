@@ -7,6 +7,7 @@
 #include "host/render/draw_system.h"
 #include "host/ui/ui_draw_system.h"
 #include "host/ui/ui_event_system.h"
+#include "host/ui/ui_focus.h"
 
 namespace host {
 
@@ -43,6 +44,7 @@ std::unique_ptr<Presentation> InstallPresentation(Host& host, const DisplayOptio
   if (!p) return nullptr;
   host.AddSystem(std::move(input));
   host.AddSystem(std::make_unique<UiEventSystem>(host));
+  host.AddSystem(std::make_unique<UiFocusSystem>(host));
   auto* world = host.AddSystem(std::make_unique<WorldDrawSystem>(host));
   auto* ui = host.AddSystem(std::make_unique<UiDrawSystem>(host));
   p->host_ = &host;

@@ -58,7 +58,7 @@ class Presentation {
   Painter* attached_ = nullptr;
 };
 
-// Adds the input system, the UI event system and the world and UI draw systems to the host
+// Adds the input system, the UI event and focus systems and the world and UI draw systems to the host
 // and returns the back end; nullptr (logged) when the back end could not start, and then
 // nothing is added.
 std::unique_ptr<Presentation> InstallPresentation(Host& host, const DisplayOptions& opts);

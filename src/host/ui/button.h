@@ -1,7 +1,10 @@
 #pragma once
 // A button: a click (pointer down and up on it) runs the designer-wired `onClick` calls, then
 // the C++ `onClickCallbacks`, while it is interactable. Its target graphic (by default the
-// graphic on the same object) is tinted normal, pressed or disabled.
+// graphic on the same object) is tinted normal, pressed or disabled. A click plays
+// `clickSound` (none when empty); `navigable` buttons take the keyboard's and gamepad's focus.
+#include <string>
+
 #include "host/core/callback_list.h"
 #include "host/core/component.h"
 #include "host/core/wired_calls.h"
@@ -22,6 +25,8 @@ class Button : public Component {
   Color disabledColor{0.784f, 0.784f, 0.784f, 0.502f};
   WiredCalls onClick;
   CallbackList onClickCallbacks;
+  bool navigable = true;
+  std::string clickSound = "click";
 
   void Describe(FieldVisitor& v) override;
   void OnCreate() override;
