@@ -283,6 +283,7 @@ int main(int argc, char** argv) {
       {"pen_in", [] { return TwoNotes(10, 15, 0.09, 0.4); }},   // G5 up to C6
       {"pen_out", [] { return TwoNotes(7, 0, 0.12, 0.35); }},   // E5 down to A4
       {"win", Win},
+      {"bone_pickup", [] { return TwoNotes(5, 12, 0.06, 0.4); }},  // D5 up to A5, quick
       {"click", Click},
       {"field_ambience", [] { return Ambience(8); }},
       {"menu_tune", MenuTune},

@@ -4,6 +4,7 @@
 #include "host/audio/audio_system.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include "host/audio/audio.h"
 #include "host/audio/sound_loop.h"
@@ -52,6 +53,17 @@ TEST(Audio, SoundsAreFoundByNameAndABadNameIsRefusedWithOneLine) {
   ASSERT_EQ(Log::Lines().size(), 2u);
   EXPECT_TRUE(Log::Contains("Sound 'no_such_sound': no file audio/no_such_sound.wav or .ogg"));
   EXPECT_TRUE(Log::Contains("Sound '../scenes/Level1': a sound's name is letters, digits"));
+}
+
+TEST(Audio, AMachineWithoutASoundDevicePlaysSilentlyWithOneLine) {
+  AudioWorld w;
+  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  EXPECT_FALSE(w.audio->OpenDevice());
+  ::unsetenv("SDL_AUDIODRIVER");
+  ASSERT_EQ(Log::Lines().size(), 1u);
+  EXPECT_TRUE(Log::Contains("No sound device ("));
+  EXPECT_TRUE(Log::Contains("): the game plays silently"));
+  EXPECT_TRUE(Audio::PlayEffect("bark_1"));  // the game goes on
 }
 
 TEST(Audio, AGroupHoldsBackEffectsThatComeTooCloseTogether) {
