@@ -74,15 +74,9 @@ Vec2 Input::MoveDirection() {
   return StickDirection();
 }
 
-int Input::ScreenWidth() {
-  auto* s = System();
-  return s ? s->screenWidth() : 1280;
-}
-int Input::ScreenHeight() {
-  auto* s = System();
-  return s ? s->screenHeight() : 720;
-}
-Vec2 Input::ScreenSize() { return {static_cast<float>(ScreenWidth()), static_cast<float>(ScreenHeight())}; }
+int Input::ScreenWidth() { return Screen::Current().width; }
+int Input::ScreenHeight() { return Screen::Current().height; }
+Vec2 Input::ScreenSize() { return Screen::Current().size(); }
 
 void Input::InjectPointer(PointerAction action, float x, float y) {
   InputEvent e;

@@ -27,7 +27,6 @@ class InputSystem : public HostSystem {
 
   // Queued for the next input phase.
   void Push(InputEvent e);
-  void SetScreenSize(int width, int height);
 
   void PlayScript(InputScript script);
   bool playingScript() const { return script_.has_value(); }
@@ -49,8 +48,6 @@ class InputSystem : public HostSystem {
   bool padHeld(PadButton b) const { return pad_[static_cast<int>(b)].Held(); }
   bool padPressed(PadButton b) const { return pad_[static_cast<int>(b)].pressed; }
   float padAxis(PadAxis a) const { return axes_[static_cast<int>(a)]; }
-  int screenWidth() const { return width_; }
-  int screenHeight() const { return height_; }
   // This frame's events in order, for the UI event system.
   const std::vector<InputEvent>& frameEvents() const { return frameEvents_; }
 
@@ -77,7 +74,6 @@ class InputSystem : public HostSystem {
   std::array<KeyState, kKeyCount> keys_{};
   std::array<KeyState, kPadButtonCount> pad_{};
   std::array<float, kPadAxisCount> axes_{};
-  int width_ = 1280, height_ = 720;
 };
 
 }  // namespace host

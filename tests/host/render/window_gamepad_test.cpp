@@ -6,7 +6,7 @@
 
 #include "host/core/host.h"
 #include "host/input/input.h"
-#include "host/render/presentation.h"
+#include "host/setup/install_presentation.h"
 
 namespace host {
 namespace {
