@@ -133,6 +133,12 @@ TEST_F(Played, TheMenusPlayButtonIsPressedByFocusAndEnterAndAPointerHidesTheFocu
   Input::InjectKey(Key::Enter, true);
   Frame(2);
   EXPECT_EQ(session->host().activeSceneName(), "Level1");
+  // The menu's tune went with the menu, and the field's ambience came with the level.
+  std::vector<host::AudioSystem::Kind> kinds;
+  for (auto& p : session->host().Get<host::AudioSystem>()->journal())
+    if (p.kind != host::AudioSystem::Kind::Effect) kinds.push_back(p.kind);
+  using K = host::AudioSystem::Kind;
+  EXPECT_EQ(kinds, (std::vector<K>{K::Music, K::MusicStop, K::Loop}));
 }
 
 TEST_F(Played, Level1WonOnTheArrowKeysReplaysToTheSameState) {
