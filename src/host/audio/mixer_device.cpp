@@ -31,6 +31,7 @@ class MixerDevice : public AudioDevice {
     if (music_) Mix_FreeMusic(music_);
     for (auto& [key, sound] : sounds_) Mix_FreeChunk(sound.chunk);
     Mix_CloseAudio();
+    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
