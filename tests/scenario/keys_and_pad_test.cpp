@@ -13,7 +13,7 @@
 #include "host/audio/audio_system.h"
 #include "host/core/scene.h"
 #include "host/input/input.h"
-#include "host/physics2d/state_hash.h"
+#include "host/setup/state_hash.h"
 #include "host/ui/button.h"
 #include "host/ui/ui_focus.h"
 #include "support/run_binary.h"

@@ -4,6 +4,7 @@
 #include "host/audio/register.h"
 #include "host/content/component_registry.h"
 #include "host/physics2d/register.h"
+#include "host/physics3d/register.h"
 #include "host/render/register.h"
 #include "host/ui/register.h"
 
@@ -14,6 +15,7 @@ void RegisterHostTypes() {
   RegisterAnimComponents(r);
   RegisterAudioComponents(r);
   RegisterPhysics2DComponents(r);
+  RegisterPhysics3DComponents(r);
   RegisterRenderComponents(r);
   RegisterUiComponents(r);
 }
