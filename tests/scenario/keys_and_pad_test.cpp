@@ -116,6 +116,28 @@ TEST_F(Played, ThePauseScreensButtonsArePressedByFocusAndEnterOrTheSouthButton) 
   }
 }
 
+TEST_F(Played, ACutscenesPauseScreenTakesTheFocusFromTheButtonsBehindIt) {
+  Start("Cutscene1");
+  Input::InjectKey(Key::Enter, true);
+  Input::InjectKey(Key::Enter, false);
+  Frame();
+  EXPECT_EQ(Focused(), "Continue");
+  Input::InjectKey(Key::Escape, true);
+  Input::InjectKey(Key::Escape, false);
+  Frame(2);
+  EXPECT_EQ(Focused(), "Resume");
+  host::SceneObject* pause = session->host().scene().Find("PauseScreen");
+  ASSERT_NE(pause, nullptr);
+  Input::InjectKey(Key::Up, true);  // Continue lies behind the pause screen: not reachable
+  Frame();
+  EXPECT_EQ(Focused(), "Resume");
+  Input::InjectKey(Key::Enter, true);
+  Frame(2);
+  EXPECT_FALSE(pause->activeSelf());
+  EXPECT_EQ(Focused(), "Continue");  // back on the screen's own button, unpressed
+  EXPECT_EQ(session->host().activeSceneName(), "Cutscene1");
+}
+
 TEST_F(Played, TheMenusPlayButtonIsPressedByFocusAndEnterAndAPointerHidesTheFocus) {
   Start("MainMenu");
   EXPECT_EQ(Focused(), "");  // nothing shows until a key is used
@@ -154,6 +176,10 @@ TEST_F(Played, Level1WonOnTheArrowKeysReplaysToTheSameState) {
     for (int i = 0; i < 60 * 240 && !won(); ++i) s->RunFrames(1);
     ASSERT_TRUE(won()) << "not won on the keys in 240 s";
     s->RunFrames(30);
+    // The win screen's first button has the focus: Enter goes on to the next level.
+    host::Button* focused = s->host().Get<host::UiFocusSystem>()->focused();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->object().name, "Next");
     frames = s->host().clock().frame;
     ASSERT_TRUE(Input::StopRecording());
     hash = host::StateHashHex(s->host());

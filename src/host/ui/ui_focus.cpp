@@ -8,6 +8,8 @@
 #include "host/input/input.h"
 #include "host/input/input_system.h"
 #include "host/ui/button.h"
+#include "host/ui/graphic.h"
+#include "host/ui/ui_event_system.h"
 #include "host/ui/ui_rect.h"
 
 namespace host {
@@ -49,6 +51,13 @@ Button* Neighbour(Button& from, Vec2 dir, const std::vector<Button*>& buttons) {
   return best;
 }
 
+// A tap on its centre would press it: no screen lies over it (a button behind the pause
+// screen takes no focus).
+bool Uncovered(const Host& host, Button& b) {
+  Graphic* hit = RaycastUi(host, CentreOf(b));
+  return hit && FindPointerHandler(&hit->object(), kHookPointerClick) == &b.object();
+}
+
 }  // namespace
 
 void UiFocusSystem::Input() {
@@ -60,7 +69,8 @@ void UiFocusSystem::Input() {
   }
   std::vector<Button*> buttons;
   for (Button* b : host_.scene().FindAll<Button>())
-    if (b->isActiveAndEnabled() && b->interactable && b->navigable && b->object().GetComponent<UiRect>())
+    if (b->isActiveAndEnabled() && b->interactable && b->navigable && b->object().GetComponent<UiRect>() &&
+        Uncovered(host_, *b))
       buttons.push_back(b);
   Button* f = focused_.get();
   if (f && std::find(buttons.begin(), buttons.end(), f) == buttons.end()) f = nullptr;
