@@ -27,6 +27,9 @@ GameSession::GameSession(const SessionOptions& options) {
   // A first joystick size at installation, so the ring has a size before the player has
   // visited the settings; the settings slider and the erase write it later.
   if (!settings_->HasKey("joystick_size")) settings_->SetFloat("joystick_size", 0.5f);
+  // The volumes are written out at once too, so a player finds them in the settings file.
+  for (const char* key : {host::AudioSystem::kMusicVolumeKey, host::AudioSystem::kEffectsVolumeKey})
+    if (!settings_->HasKey(key)) settings_->SetFloat(key, 1.0f);
   host_ = std::make_unique<host::Host>();
   host_->SetSceneSource(content_.get());
   host_->Provide<host::ContentLibrary>(content_.get());

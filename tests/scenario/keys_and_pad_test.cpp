@@ -161,6 +161,9 @@ TEST_F(Played, TheMenusPlayButtonIsPressedByFocusAndEnterAndAPointerHidesTheFocu
     if (p.kind != host::AudioSystem::Kind::Effect) kinds.push_back(p.kind);
   using K = host::AudioSystem::Kind;
   EXPECT_EQ(kinds, (std::vector<K>{K::Music, K::MusicStop, K::Loop}));
+  // A first start writes the volumes out, for a player to find in the settings file.
+  EXPECT_EQ(session->settings().GetFloat("music_volume", -1), 1.0f);
+  EXPECT_EQ(session->settings().GetFloat("effects_volume", -1), 1.0f);
 }
 
 TEST_F(Played, Level1WonOnTheArrowKeysReplaysToTheSameState) {

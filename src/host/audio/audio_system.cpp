@@ -14,8 +14,6 @@ namespace host {
 
 namespace {
 
-constexpr const char* kMusicKey = "music_volume";
-constexpr const char* kEffectsKey = "effects_volume";
 constexpr std::size_t kJournalLength = 512;
 
 // A sound's name is a plain word, so that it can only ever name a file in content/audio.
@@ -116,21 +114,21 @@ void AudioSystem::StopMusic(float fadeOut) {
 
 float AudioSystem::musicVolume() const {
   auto* s = host_.Get<SettingsStore>();
-  return s ? Volume01(s->GetFloat(kMusicKey, 1)) : 1.0f;
+  return s ? Volume01(s->GetFloat(kMusicVolumeKey, 1)) : 1.0f;
 }
 
 float AudioSystem::effectsVolume() const {
   auto* s = host_.Get<SettingsStore>();
-  return s ? Volume01(s->GetFloat(kEffectsKey, 1)) : 1.0f;
+  return s ? Volume01(s->GetFloat(kEffectsVolumeKey, 1)) : 1.0f;
 }
 
 void AudioSystem::SetMusicVolume(float volume) {
-  if (auto* s = host_.Get<SettingsStore>()) s->SetFloat(kMusicKey, Volume01(volume));
+  if (auto* s = host_.Get<SettingsStore>()) s->SetFloat(kMusicVolumeKey, Volume01(volume));
   if (device_) device_->SetMusicVolume(musicTrackVolume_ * musicVolume());
 }
 
 void AudioSystem::SetEffectsVolume(float volume) {
-  if (auto* s = host_.Get<SettingsStore>()) s->SetFloat(kEffectsKey, Volume01(volume));
+  if (auto* s = host_.Get<SettingsStore>()) s->SetFloat(kEffectsVolumeKey, Volume01(volume));
   if (device_)
     for (auto& [handle, loop] : loops_)
       if (loop.deviceHandle >= 0) device_->SetLoopVolume(loop.deviceHandle, loop.volume * effectsVolume());

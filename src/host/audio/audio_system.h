@@ -32,6 +32,9 @@ struct EffectOptions {
 
 class AudioSystem : public HostSystem {
  public:
+  static constexpr const char* kMusicVolumeKey = "music_volume";
+  static constexpr const char* kEffectsVolumeKey = "effects_volume";
+
   enum class Kind { Effect, Loop, LoopStop, Music, MusicStop };
   struct Played {
     std::string name;
