@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "game/register.h"
+#include "host/anim/animation_library.h"
+#include "host/anim/animation_system.h"
 #include "host/audio/audio_system.h"
 #include "host/core/log.h"
 #include "host/core/random.h"
@@ -51,6 +53,9 @@ GameSession::GameSession(const SessionOptions& options) {
   physics3D.layerNames = project.layers;
   physics3D.queryLayers = project.queryLayers;
   host_->AddSystem(std::make_unique<host::Physics3DWorld>(physics3D));
+  animations_ = std::make_unique<host::AnimationLibrary>(*content_);
+  host_->Provide<host::AnimationLibrary>(animations_.get());
+  host_->AddSystem(std::make_unique<host::AnimationSystem>());
   host::SetContentRoot(options.content.string());
   // Only a window is heard: headless and offscreen runs, and so every test, open no device.
   auto* audio = host_->AddSystem(std::make_unique<host::AudioSystem>(*host_));
