@@ -63,12 +63,18 @@ TEST(KeysAndStick, SteerTheDogLikeTheJoystickAtTheSameDirection) {
 
 TEST(KeysAndStick, LettingGoStopsTheDogButLeavesAFingersInputAlone) {
   SteeredField s;
+  host::SceneObject* arrow = s.field.Make("Arrow");
+  arrow->SetActive(false);
+  s.dog->ArrowPointer = arrow;
   Input::InjectKey(Key::D, true);
   s.field.Step(20);
   EXPECT_GT(s.dog->myBody->velocity().x, 4.5f);
+  EXPECT_TRUE(arrow->activeSelf());  // the steering arrow shows as it does for a finger
   Input::InjectKey(Key::D, false);
   s.field.Step();
   EXPECT_EQ(s.field.joystick->Direction(), Vec2(0, 0));
+  s.field.Step(10);
+  EXPECT_FALSE(arrow->activeSelf());
   // Idle keys never overwrite what a finger set.
   s.field.joystick->inputVector = {0, 0.5f};
   s.field.Step(3);
