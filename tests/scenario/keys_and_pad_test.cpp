@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "game/actors/floating_joystick.h"
 #include "game/autopilot/autopilot.h"
 #include "game/level/game_manager.h"
 #include "game/session.h"
@@ -83,6 +84,25 @@ TEST_F(Played, ATapOfEscapeOrStartPausesAndAnotherResumes) {
     key.hold(false);
     Frame();
   }
+}
+
+TEST_F(Played, AFingerOnTheJoystickTakesOverFromTheKeys) {
+  Start("Level1");
+  auto* joy = session->host().scene().FindFirst<game::FloatingJoystick>();
+  ASSERT_NE(joy, nullptr);
+  Input::InjectKey(Key::Right, true);
+  Frame();
+  EXPECT_EQ(joy->Direction(), host::Vec2(1, 0));
+  Input::InjectPointer(host::PointerAction::Down, 300, 200);
+  Frame();
+  EXPECT_EQ(joy->Direction(), host::Vec2(0, 0));  // the finger is down, not yet dragged
+  Input::InjectPointer(host::PointerAction::Move, 300, 230);
+  Frame();
+  EXPECT_NEAR(joy->Direction().y, 0.5f, 1e-3);
+  EXPECT_NEAR(joy->Direction().x, 0, 1e-3);
+  Input::InjectPointer(host::PointerAction::Up, 300, 230);
+  Frame(2);
+  EXPECT_EQ(joy->Direction(), host::Vec2(1, 0));  // the key still held steers again
 }
 
 TEST_F(Played, ThePauseScreensButtonsArePressedByFocusAndEnterOrTheSouthButton) {

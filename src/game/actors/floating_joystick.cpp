@@ -6,6 +6,7 @@
 #include "host/input/input.h"
 #include "host/services/settings_store.h"
 #include "host/ui/pointer_event.h"
+#include "host/ui/ui_event_system.h"
 
 namespace game {
 
@@ -42,8 +43,6 @@ void FloatingJoystick::SetVisible(bool visible) {
 void FloatingJoystick::OnPointerDown(const host::PointerEvent& e) {
   host::UiRect* bg = background.get();
   if (!bg) return;
-  fingerDown_ = true;
-  keysSteer_ = false;
   bg->object().SetActive(true);
   SetVisible(true);
   if (PauseButton* pb = pauseButton.get()) pb->IsHidden(true);
@@ -79,26 +78,31 @@ void FloatingJoystick::OnPointerDrag(const host::PointerEvent& e) {
 }
 
 void FloatingJoystick::OnPointerUp(const host::PointerEvent&) {
-  fingerDown_ = false;
   inputVector = {0, 0};
   if (PauseButton* pb = pauseButton.get()) pb->IsHidden(false);
   SetVisible(false);
 }
 
 void FloatingJoystick::TakeKeysAndStick() {
-  if (fingerDown_) return;
+  // A finger on the joystick steers; the keys wait until it lifts.
+  auto* events = host().Get<host::UiEventSystem>();
+  if (events && events->pressTarget() == &object()) {
+    if (keysSteering) inputVector = {0, 0};
+    keysSteering = false;
+    return;
+  }
   host::Vec2 d = host::Input::MoveDirection();
   bool steering = d.x != 0 || d.y != 0;
-  if (!steering && !keysSteer_) return;  // leave a finger's last input alone
+  if (!steering && !keysSteering) return;  // leave a finger's last input alone
   inputVector = d;
   ClampJoystick();
-  keysSteer_ = steering;
+  keysSteering = steering;
 }
 
 void FloatingJoystick::OnDisable() {
   // Keys let go while the joystick was hidden must not leave the dog running.
-  if (keysSteer_) inputVector = {0, 0};
-  keysSteer_ = false;
+  if (keysSteering) inputVector = {0, 0};
+  keysSteering = false;
 }
 
 }  // namespace game

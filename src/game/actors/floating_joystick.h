@@ -1,8 +1,6 @@
 #pragma once
 // The floating joystick: hidden until a finger goes down on its area, then shown under the
-// finger; it trails the finger when dragged beyond the ring. While no finger is on it, the
-// arrows, WASD and the gamepad's stick give its input instead, so the dog eases to the same
-// top speed whichever way it is steered.
+// finger; it trails the finger when dragged beyond the ring.
 #include "game/actors/joystick.h"
 #include "host/ui/canvas.h"
 
@@ -20,6 +18,7 @@ class FloatingJoystick : public Joystick {
   host::Vec3 BGTargetPosition{};
   host::Vec3 JoystickDelta{};
   float joyspeed = 0;
+  bool keysSteering = false;  // run-time: the keys or the stick gave the input, not a finger
   host::Ref<PauseButton> pauseButton;
 
   void Describe(host::FieldVisitor& v) override {
@@ -27,18 +26,15 @@ class FloatingJoystick : public Joystick {
     v.Field("MainCanvasScaler", MainCanvasScaler);
   }
   void OnStart() override;
+  // While no finger is on the joystick, the arrows, WASD and the gamepad's stick give its input
+  // instead, so the dog eases to the same top speed whichever way it is steered.
+  void OnFrame() override { TakeKeysAndStick(); }
+  void OnDisable() override;
+  void TakeKeysAndStick();
   void OnPointerDown(const host::PointerEvent& e) override;
   void OnPointerDrag(const host::PointerEvent& e) override;
   void OnPointerUp(const host::PointerEvent& e) override;
-  void OnFrame() override { TakeKeysAndStick(); }
-  void OnDisable() override;
   void SetVisible(bool visible);
-  bool steeredByKeys() const { return keysSteer_; }
-
- private:
-  void TakeKeysAndStick();
-  bool fingerDown_ = false;
-  bool keysSteer_ = false;
 };
 
 }  // namespace game

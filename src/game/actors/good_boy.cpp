@@ -152,7 +152,7 @@ void GoodBoy::OnPhysicsStep() {
     SetLine(pos + host::Vec3{d.x, d.y, 0} * 0.3f + toViewer, ahead + toViewer);
     if (target.Length() < 1) DeactivateUiElements();
     // Keys and the stick hold no pointer, so the arrow that a held finger shows is shown here.
-    else if (joy && joy->steeredByKeys())
+    else if (joy && joy->keysSteering)
       if (host::SceneObject* arrow = ArrowPointer.get()) arrow->SetActive(true);
     return;
   }
