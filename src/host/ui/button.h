@@ -1,10 +1,7 @@
 #pragma once
 // A button: a click (pointer down and up on it) runs the designer-wired `onClick` calls, then
 // the C++ `onClickCallbacks`, while it is interactable. Its target graphic (by default the
-// graphic on the same object) is tinted normal, pressed or disabled. A click plays
-// `clickSound` (none when empty); `navigable` buttons take the keyboard's and gamepad's focus.
-#include <string>
-
+// graphic on the same object) is tinted normal, pressed or disabled.
 #include "host/core/callback_list.h"
 #include "host/core/component.h"
 #include "host/core/wired_calls.h"
@@ -25,8 +22,8 @@ class Button : public Component {
   Color disabledColor{0.784f, 0.784f, 0.784f, 0.502f};
   WiredCalls onClick;
   CallbackList onClickCallbacks;
-  bool navigable = true;
-  std::string clickSound = "click";
+  bool navigable = true;              // takes the keyboard's and gamepad's focus
+  std::string clickSound = "click";  // plays on a click; none when empty
 
   void Describe(FieldVisitor& v) override;
   void OnCreate() override;
