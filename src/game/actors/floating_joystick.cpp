@@ -1,5 +1,6 @@
 #include "game/actors/floating_joystick.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/level/pause_button.h"
@@ -112,7 +113,9 @@ void FloatingJoystick::TakeKeysAndStick() {
   host::Vec2 d = host::Input::MoveDirection();
   bool steering = d.x != 0 || d.y != 0;
   if (!steering && !keysSteering) return;  // leave a finger's last input alone
-  inputVector = d;
+  // A gamepad's stick part-way over answers as a part-way drag does; keys are always full.
+  float len = d.Length();
+  inputVector = len > 0 ? d * (Response(std::min(len, 1.0f)) / len) : d;
   ClampJoystick();
   keysSteering = steering;
 }
