@@ -31,7 +31,7 @@ int SegmentsForRadius(float r) {
   constexpr float kTolerance = 0.2f;  // pixels between the cut and the curve
   if (r <= kTolerance * 2) return 8;
   float n = std::ceil(3.14159265f / std::acos(1 - kTolerance / r));
-  return static_cast<int>(std::clamp(n, 8.0f, 96.0f));
+  return static_cast<int>(std::clamp(n, 8.0f, 256.0f));
 }
 
 int JoinSegmentsForRadius(float h) {
