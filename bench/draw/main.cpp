@@ -13,11 +13,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/bench_args.h"
 #include "game/session.h"
 #include "host/content/instantiate.h"
 #include "host/core/log.h"
@@ -108,22 +107,6 @@ Figures Run(const Plan& plan, int sheep, Mode mode) {
   return f;
 }
 
-std::vector<int> ParseSizes(const std::string& s) {
-  std::vector<int> out;
-  std::stringstream in(s);
-  std::string item;
-  while (std::getline(in, item, ','))
-    if (int n = std::atoi(item.c_str()); n > 0) out.push_back(n);
-  return out;
-}
-
-std::string LoadAverage() {
-  std::ifstream in("/proc/loadavg");
-  std::string a;
-  in >> a;
-  return a.empty() ? "?" : a;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -131,7 +114,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-    if (a == "--sizes") plan.sizes = ParseSizes(next());
+    if (a == "--sizes") plan.sizes = bench::ParseSizes(next());
     else if (a == "--warmup") plan.warmup = std::max(0, std::atoi(next().c_str()));
     else if (a == "--frames") plan.frames = std::max(1, std::atoi(next().c_str()));
     else if (a == "--every-triangle") plan.everyTriangle = true;
@@ -154,7 +137,7 @@ int main(int argc, char** argv) {
 
   std::printf("bench/draw: Level1 at %dx%d, ms per frame (mean / median / 95th percentile of %d frames after %d),\n"
               "load average %s\n\n",
-              plan.width, plan.height, plan.frames, plan.warmup, LoadAverage().c_str());
+              plan.width, plan.height, plan.frames, plan.warmup, bench::LoadAverage().c_str());
   std::printf("%7s | %-22s | %-22s | %s%s\n", "sheep", "headless", "offscreen", "drawing",
               plan.everyTriangle ? " | offscreen, every triangle" : "");
   for (int n : plan.sizes) {

@@ -31,12 +31,16 @@ void FitToDisplay(SDL_Window* window, int w, int h) {
   int top = 0, left = 0, bottom = 0, right = 0;
   // Unknown frames (the window manager has not said yet): room for a usual title bar.
   if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = 32, left = bottom = right = 0;
-  int roomW = usable.w - left - right, roomH = usable.h - top - bottom;
-  if (roomW <= 0 || roomH <= 0 || (w <= roomW && h <= roomH)) return;
+  int frameW = left + right, frameH = top + bottom;
+  if (w + frameW <= usable.w && h + frameH <= usable.h) return;
+  // Window managers read a requested position either as the picture's or as its frame's: with
+  // a frame's worth of room on each side, the window fits whichever it is.
+  int roomW = usable.w - 2 * frameW, roomH = usable.h - 2 * frameH;
+  if (roomW <= 0 || roomH <= 0) return;
   float s = std::min(static_cast<float>(roomW) / static_cast<float>(w), static_cast<float>(roomH) / static_cast<float>(h));
   int fw = std::max(1, static_cast<int>(static_cast<float>(w) * s)), fh = std::max(1, static_cast<int>(static_cast<float>(h) * s));
   SDL_SetWindowSize(window, fw, fh);
-  SDL_SetWindowPosition(window, usable.x + left + (roomW - fw) / 2, usable.y + top + (roomH - fh) / 2);
+  SDL_SetWindowPosition(window, usable.x + frameW + (roomW - fw) / 2, usable.y + frameH + (roomH - fh) / 2);
 }
 
 class WindowPresentation : public Presentation {
