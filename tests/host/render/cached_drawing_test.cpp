@@ -15,6 +15,7 @@
 #include "host/render/sprite_renderer.h"
 #include "host/render/vector_art.h"
 #include "host/services/test_folder.h"
+#include "host/setup/install_presentation.h"
 
 namespace host {
 namespace {
