@@ -2,14 +2,16 @@
 // renderer, as for screenshots) side by side with the same scene headless, in one run.
 //
 //   draw [--sizes 8,100,1000,5000] [--warmup FRAMES] [--frames FRAMES] [--size WxH]
-//        [--every-triangle] [--content DIR]
+//        [--every-triangle] [--autopilot] [--content DIR]
 //
 // Level1 is loaded as shipped; beyond its 8 sheep, copies of its first sheep are laid on a
 // jittered grid over the open pasture (west of the corral's wings), the same places for both
 // modes. A frame is Host::Frame(1/60) and Present(), so the offscreen figure is the game's
 // frame plus its drawing and the difference is what drawing costs. The modes take turns per
 // N, so that other work on the machine weighs on both alike. --every-triangle adds a column
-// with the caches off: every renderer draws all its triangles every frame.
+// with the caches off: every renderer draws all its triangles every frame. --autopilot lets
+// the shepherd play, so that the dog runs and the camera follows it: the still layer is then
+// drawn again in every frame the camera moves.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "common/bench_args.h"
+#include "game/autopilot/autopilot.h"
 #include "game/session.h"
 #include "host/content/instantiate.h"
 #include "host/core/log.h"
@@ -33,12 +36,14 @@ struct Plan {
   int frames = 300;
   int width = 1280, height = 720;
   bool everyTriangle = false;
+  bool autopilot = false;
   std::string content = FLOCKWORK_CONTENT_DIR;
 };
 
 struct Figures {
   double mean = 0, median = 0, p95 = 0;
   std::size_t layer = 0, pictures = 0;
+  int layerRedrawn = 0;  // frames of the measured ones
 };
 
 enum class Mode { Headless, Offscreen, EveryTriangle };
@@ -77,8 +82,9 @@ Figures Run(const Plan& plan, int sheep, Mode mode) {
   Figures f;
   game::GameSession session(so);
   host::Presentation* p = session.presentation();
-  if (!p || !session.Start("Level1")) return f;
   host::Host& host = session.host();
+  if (plan.autopilot) game::InstallAutopilot(host);
+  if (!p || !session.Start("Level1")) return f;
   session.RunFrames(2);  // the intro's frame and Level1's loading
   FillFlock(host, sheep);
   auto* draw = host.Get<host::WorldDrawSystem>();
@@ -94,6 +100,7 @@ Figures Run(const Plan& plan, int sheep, Mode mode) {
     host.Frame(dt);
     p->Present();
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    if (draw && draw->stats().layerRedrawn) ++f.layerRedrawn;
   }
   for (double v : ms) f.mean += v;
   f.mean /= static_cast<double>(ms.size());
@@ -118,6 +125,7 @@ int main(int argc, char** argv) {
     else if (a == "--warmup") plan.warmup = std::max(0, std::atoi(next().c_str()));
     else if (a == "--frames") plan.frames = std::max(1, std::atoi(next().c_str()));
     else if (a == "--every-triangle") plan.everyTriangle = true;
+    else if (a == "--autopilot") plan.autopilot = true;
     else if (a == "--content") plan.content = next();
     else if (a == "--size") {
       std::string v = next();
@@ -128,23 +136,24 @@ int main(int argc, char** argv) {
     } else {
       std::fprintf(stderr,
                    "usage: draw [--sizes 8,100,1000,5000] [--warmup FRAMES] [--frames FRAMES] [--size WxH]\n"
-                   "            [--every-triangle] [--content DIR]\n");
+                   "            [--every-triangle] [--autopilot] [--content DIR]\n");
       return 2;
     }
   }
   if (plan.sizes.empty()) plan.sizes = Plan{}.sizes;
   host::Log::SetEcho(false);
 
-  std::printf("bench/draw: Level1 at %dx%d, ms per frame (mean / median / 95th percentile of %d frames after %d),\n"
+  std::printf("bench/draw: Level1%s at %dx%d, ms per frame (mean / median / 95th percentile of %d frames after %d),\n"
               "load average %s\n\n",
-              plan.width, plan.height, plan.frames, plan.warmup, bench::LoadAverage().c_str());
+              plan.autopilot ? " played by the autopilot" : "", plan.width, plan.height, plan.frames, plan.warmup,
+              bench::LoadAverage().c_str());
   std::printf("%7s | %-22s | %-22s | %s%s\n", "sheep", "headless", "offscreen", "drawing",
               plan.everyTriangle ? " | offscreen, every triangle" : "");
   for (int n : plan.sizes) {
     Figures h = Run(plan, n, Mode::Headless);
     Figures o = Run(plan, n, Mode::Offscreen);
-    std::printf("%7d | %6.2f / %6.2f / %6.2f | %6.2f / %6.2f / %6.2f | %6.2f  (layer %zu, pictures %zu)", n, h.mean,
-                h.median, h.p95, o.mean, o.median, o.p95, o.mean - h.mean, o.layer, o.pictures);
+    std::printf("%7d | %6.2f / %6.2f / %6.2f | %6.2f / %6.2f / %6.2f | %6.2f  (layer %zu, redrawn %d, pictures %zu)", n,
+                h.mean, h.median, h.p95, o.mean, o.median, o.p95, o.mean - h.mean, o.layer, o.layerRedrawn, o.pictures);
     if (plan.everyTriangle) {
       Figures e = Run(plan, n, Mode::EveryTriangle);
       std::printf(" | %7.2f / %7.2f / %7.2f", e.mean, e.median, e.p95);

@@ -187,10 +187,24 @@ PictureId SdlPainter::PaintPicture(int w, int h, std::span<const PaintVertex> ve
   SDL_FillRect(surface, nullptr, 0);
   SDL_Texture* texture = nullptr;
   if (SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface)) {
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     ToSdl(vertices, 1, static_cast<float>(h));
-    SDL_RenderGeometry(r, nullptr, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    // Opaque triangles are written, not blended: the same pixels, without the scratch surface
+    // SDL's software renderer makes for every blended triangle.
+    auto opaque = [&](std::size_t t) {
+      for (std::size_t k = t; k < t + 3; ++k)
+        if (indices[k] < 0 || indices[k] >= static_cast<int>(scratch_.size()) || scratch_[indices[k]].color.a != 255)
+          return false;
+      return true;
+    };
+    for (std::size_t start = 0; start + 3 <= indices.size();) {
+      bool solid = opaque(start);
+      std::size_t end = start + 3;
+      while (end + 3 <= indices.size() && opaque(end) == solid) end += 3;
+      SDL_SetRenderDrawBlendMode(r, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_RenderGeometry(r, nullptr, scratch_.data(), static_cast<int>(scratch_.size()), indices.data() + start,
+                         static_cast<int>(end - start));
+      start = end;
+    }
     SDL_RenderFlush(r);
     SDL_DestroyRenderer(r);
     Unpremultiply(surface);
