@@ -11,7 +11,7 @@ namespace host {
 namespace {
 constexpr int kPad = 1;                 // transparent pixels round the art
 constexpr int kLargestSide = 4096;      // larger art is drawn as triangles
-constexpr float kCornerError = 0.5f;    // pixels; the step of the key's matrix at the art's far corner
+constexpr float kCornerStep = 1.0f;     // pixels; the step of the key's matrix at the art's far corner
 constexpr std::uint64_t kKeepFrames = 600;
 constexpr std::size_t kPixelBudget = std::size_t{32} << 20;  // about 128 MB of pictures
 
@@ -30,8 +30,9 @@ bool ArtPictures::Show(Painter& painter, const VectorArt& art, Vec2 origin, Vec2
   float reach = 0;  // art units from the origin to the farthest corner
   for (Vec2 c : corners) reach = std::max(reach, c.Length());
   if (reach <= 0) return false;
-  // A step of the key moves the far corner by at most half a pixel (a third, on average).
-  float step = kCornerError / reach;
+  // A step of the key moves the far corner by a pixel: a picture serves sprites whose far
+  // corner is within half a pixel of where it drew it.
+  float step = kCornerStep / reach;
   Key key{art.serial,
           {static_cast<int>(std::lround(ax.x / step)), static_cast<int>(std::lround(ax.y / step)),
            static_cast<int>(std::lround(ay.x / step)), static_cast<int>(std::lround(ay.y / step))},

@@ -1,8 +1,8 @@
 #pragma once
 // Vector art drawn once into a picture at the size, turn and stretch at which it shows on
 // screen, then shown as one textured quad by every sprite that shows it alike. A picture is
-// made again only when the art shows differently enough to matter (its corners would move by
-// more than about a third of a pixel), or when a see-through tint cannot be laid over the
+// made again only when the art shows differently enough to matter (its far corner would move
+// by more than half a pixel), or when a see-through tint cannot be laid over the
 // finished picture (art whose shapes overlap, see VectorArt::layered): then the tint is drawn
 // into the picture. Pictures nobody showed for a while are freed.
 #include <cstdint>
