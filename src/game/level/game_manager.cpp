@@ -4,6 +4,7 @@
 
 #include "game/actors/good_boy.h"
 #include "game/data/game_progress_data.h"
+#include "game/mechanisms/activators.h"
 #include "game/progress/load_game.h"
 #include "host/core/host.h"
 #include "host/core/log.h"
@@ -131,7 +132,8 @@ void GameManager::CheckMissions() {
 }
 
 void GameManager::LockGates() {
-  // Gate lockers and activators join the level with the mechanisms.
+  // Gate lockers join the level with the gates.
+  SilenceActivators(host().scene());
 }
 
 void GameManager::RewardPlayer() {
