@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "game/autopilot/gate_closer.h"
 #include "game/autopilot/level_view.h"
 #include "game/autopilot/shepherd_planner.h"
 #include "host/core/ref.h"
@@ -32,6 +33,7 @@ class AutopilotSystem final : public host::HostSystem {
     CorralView corral;
     ShepherdPlanner planner;
     LevelView view;
+    GateCloser gates;
   };
 
   void Look();
