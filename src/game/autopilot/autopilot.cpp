@@ -84,6 +84,7 @@ void AutopilotSystem::Input() {
   if (!joystick || !dog || !manager || !manager->isActiveAndEnabled() || paused ||
       !joystick->object().activeInHierarchy()) {
     Release(false);
+    PressArrows({});
     return;
   }
   Field& f = *field_;
@@ -93,6 +94,10 @@ void AutopilotSystem::Input() {
   // With the flock in, the gates are shut behind it.
   if (f.planner.mode() == ShepherdPlanner::Mode::Hold)
     if (auto shut = f.gates.Steer(f.view.dog)) stick = *shut;
+  if (hands_ == AutopilotHands::Keys) {
+    PressArrows(stick);
+    return;
+  }
 
   if (!pressed_) {
     if (wait_ > 0) {
@@ -123,6 +128,24 @@ void AutopilotSystem::Input() {
   finger_ = at;
 }
 
-void InstallAutopilot(host::Host& host) { host.AddSystem(std::make_unique<AutopilotSystem>(host)); }
+void AutopilotSystem::PressArrows(Vec2 stick) {
+  // An arrow is held when the stick leans its way by more than 22.5 degrees' worth, so the
+  // four arrows give the eight directions nearest the stick.
+  constexpr float kLean = 0.383f, kShortest = 0.2f;
+  float len = stick.Length();
+  Vec2 d = len < kShortest ? Vec2{} : stick / len;
+  const bool want[] = {d.y > kLean, d.y < -kLean, d.x < -kLean, d.x > kLean};
+  const host::Key keys[] = {host::Key::Up, host::Key::Down, host::Key::Left, host::Key::Right};
+  for (unsigned i = 0; i < 4; ++i) {
+    bool held = arrowsHeld_ & (1u << i);
+    if (want[i] == held) continue;
+    host::Input::InjectKey(keys[i], want[i]);
+    arrowsHeld_ ^= 1u << i;
+  }
+}
+
+void InstallAutopilot(host::Host& host, AutopilotHands hands) {
+  host.AddSystem(std::make_unique<AutopilotSystem>(host, hands));
+}
 
 }  // namespace game

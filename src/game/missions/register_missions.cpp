@@ -1,4 +1,5 @@
 #include "game/missions/check_indicator.h"
+#include "game/missions/corral_voice.h"
 #include "game/missions/gates_locker.h"
 #include "game/missions/set_gates_freeze.h"
 #include "game/missions/sheeps_inside_corral.h"
@@ -8,11 +9,12 @@
 namespace game {
 
 void RegisterMissionTypes() {
-  auto& registry = host::ComponentRegistry::Instance();
-  registry.Add<SheepsInsideCorral>();
-  registry.Add<GatesLocker>();
-  registry.Add<SetGatesFreeze>();
-  registry.Add<CheckIndicator>();
+  auto& r = host::ComponentRegistry::Instance();
+  r.Add<SheepsInsideCorral>();
+  r.Add<CorralVoice>();
+  r.Add<GatesLocker>();
+  r.Add<SetGatesFreeze>();
+  r.Add<CheckIndicator>();
 }
 
 }  // namespace game

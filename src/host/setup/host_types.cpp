@@ -1,6 +1,9 @@
 #include "host/setup/host_types.h"
 
+#include "host/anim/animation_check.h"
 #include "host/anim/register.h"
+#include "host/audio/register.h"
+#include "host/content/checker.h"
 #include "host/content/component_registry.h"
 #include "host/physics2d/register.h"
 #include "host/physics3d/register.h"
@@ -12,10 +15,12 @@ namespace host {
 void RegisterHostTypes() {
   auto& r = ComponentRegistry::Instance();
   RegisterAnimComponents(r);
+  RegisterAudioComponents(r);
   RegisterPhysics2DComponents(r);
   RegisterPhysics3DComponents(r);
   RegisterRenderComponents(r);
   RegisterUiComponents(r);
+  AddContentCheck("animation", CheckAnimations);
 }
 
 }  // namespace host
