@@ -30,7 +30,8 @@ GatesLocker* SetGatesFreeze::locker() const {
 void SetGatesFreeze::Freeze(bool frozen) {
   host::Body2D* body = leaf();
   if (!body) {
-    host::Log::Error("SetGatesFreeze on '" + object().name + "': no Body2D on it or above it to freeze");
+    if (!told_) host::Log::Error("SetGatesFreeze on '" + object().name + "': no Body2D on it or above it to freeze");
+    told_ = true;
     return;
   }
   body->SetConstraints(frozen ? host::Body2D::Constraints::Frozen : host::Body2D::Constraints::None);
