@@ -7,6 +7,7 @@
 #include "game/missions/gates_locker.h"
 #include "game/missions/sheeps_inside_corral.h"
 #include "game/session.h"
+#include "host/anim/animator.h"
 #include "host/core/log.h"
 #include "host/core/scene.h"
 #include "host/physics2d/body2d.h"
@@ -49,6 +50,8 @@ TEST(GatesLevel, TheAutopilotShutsTheGateBehindTheFlockAndTheWinSealsIt) {
   for (int i = 0; i < 40; ++i) h.Frame(1.0f / 60.0f);
   EXPECT_EQ(locker->gate->bodyType(), host::Body2D::Type::Static);
   EXPECT_TRUE(locker->Locked());
+  ASSERT_NE(locker->lockAnimator(), nullptr) << "the gate's padlock has its animation";
+  EXPECT_TRUE(locker->lockAnimator()->IsInState("Shut"));
 }
 
 }  // namespace
