@@ -5,6 +5,7 @@
 #include "game/actors/good_boy.h"
 #include "game/data/game_progress_data.h"
 #include "game/mechanisms/activators.h"
+#include "game/missions/gates_locker.h"
 #include "game/progress/load_game.h"
 #include "host/core/host.h"
 #include "host/core/log.h"
@@ -132,7 +133,7 @@ void GameManager::CheckMissions() {
 }
 
 void GameManager::LockGates() {
-  // Gate lockers join the level with the gates.
+  for (GatesLocker* locker : host().scene().FindAll<GatesLocker>()) locker->Lock();
   SilenceActivators(host().scene());
 }
 
