@@ -1,6 +1,5 @@
 #include "game/mechanisms/activators.h"
 
-#include "host/core/log.h"
 #include "host/core/scene.h"
 #include "host/core/scene_object.h"
 
@@ -15,17 +14,11 @@ void Activators::Describe(host::FieldVisitor& v) { DescribeActivators(v); }
 
 void Activators::ActivateMechanisms() {
   if (!MyMechanisms) return;
-  // A mechanism may rewire or silence this activator while it runs: walk a copy.
+  // A mechanism may rewire or silence this activator while it runs: walk a copy. An empty slot
+  // (its binder named the object that carries no mechanism) or a destroyed mechanism is skipped.
   MechanismList list = *MyMechanisms;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (IActivatable* m = list[i].get()) {
-      m->Activate();
-    } else if (!reportedEmptySlot_) {
-      reportedEmptySlot_ = true;
-      host::Log::Error(std::string(TypeName()) + " on '" + object().name + "': MyMechanisms/" + std::to_string(i) +
-                       ": no mechanism in this slot; it is skipped");
-    }
-  }
+  for (auto& slot : list)
+    if (IActivatable* m = slot.get()) m->Activate();
 }
 
 void SilenceActivators(host::Scene& scene) {

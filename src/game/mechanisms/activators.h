@@ -28,9 +28,6 @@ class Activators : public host::Component {
  protected:
   // Fields of the subclasses come after those of Activators.
   void DescribeActivators(host::FieldVisitor& v);
-
- private:
-  bool reportedEmptySlot_ = false;
 };
 
 // The win: every activator of the scene (inactive ones too) whose WorkAfterWin is false loses

@@ -1,5 +1,6 @@
 #include "game/mechanisms/button_activator.h"
 
+#include "host/core/log.h"
 #include "host/core/scene_object.h"
 #include "host/physics2d/collider2d.h"
 
@@ -10,7 +11,11 @@ void ButtonActivator::Describe(host::FieldVisitor& v) {
   v.Field("cooldown", cooldown);
 }
 
-void ButtonActivator::OnStart() { mycollider = object().GetComponent<host::Collider2D>(); }
+void ButtonActivator::OnStart() {
+  mycollider = object().GetComponent<host::Collider2D>();
+  if (!mycollider)
+    host::Log::Error("ButtonActivator on '" + object().name + "': mycollider: the object has no 2D collider to press");
+}
 
 void ButtonActivator::OnTriggerBegin(host::Collider2D& other) {
   if (other.object().CompareTag("button")) ActivateMechanisms();

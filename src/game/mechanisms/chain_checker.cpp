@@ -29,9 +29,9 @@ bool ChainChecker::CheckAllSignals() {
     if (i >= Conditions.size())
       return Fault("Conditions", "has " + std::to_string(Conditions.size()) + " entries for " +
                                      std::to_string(signals->size()) + " signals");
+    // An empty slot (its binder named it) or a destroyed signal answers no condition.
     ISignal* s = (*signals)[i].get();
-    if (!s) return Fault("signals/" + std::to_string(i), "no signal in this slot");
-    if (s->CheckSignal() != Conditions[i]) return false;
+    if (!s || s->CheckSignal() != Conditions[i]) return false;
   }
   return true;
 }

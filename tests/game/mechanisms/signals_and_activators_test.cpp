@@ -8,12 +8,18 @@
 #include "game/mechanisms/mechanism_debug_print.h"
 #include "game/mechanisms/object_in_area_signal.h"
 #include "game/mechanisms/on_region_activator.h"
+#include "game/mechanisms/on_region3d_activator.h"
 #include "game/mechanisms/on_region_activator_with_name.h"
 #include "game/mechanisms/signal_binder.h"
 #include "game/mechanisms/simple_debug_signal.h"
 #include "game/support/field.h"
+#include "host/content/instantiate.h"
 #include "host/input/input.h"
 #include "host/input/input_system.h"
+#include "host/physics3d/body3d.h"
+#include "host/physics3d/box_collider3d.h"
+#include "host/physics3d/physics3d_world.h"
+#include "host/physics3d/sphere_collider3d.h"
 
 namespace game::test {
 namespace {
@@ -123,6 +129,17 @@ TEST_F(MechanismsTest, ChainsAskSignalsInOrderAndStopAtTheFirstMismatch) {
   }
 }
 
+TEST_F(MechanismsTest, ACopyOfAChainKeepsItsConditions) {
+  auto* chain = field.Make("Chain")->AddComponent<ChainChecker>();
+  chain->Conditions = {true, false, true};
+  chain->WorkAfterWin = true;
+  host::SceneObject* copy = host::Instantiate(chain->object());
+  ASSERT_TRUE(copy);
+  auto* copied = copy->GetComponent<ChainChecker>();
+  EXPECT_EQ(copied->Conditions, (std::vector<bool>{true, false, true}));
+  EXPECT_TRUE(copied->WorkAfterWin);
+}
+
 TEST_F(MechanismsTest, ANamedObjectCrossingARegionFiresOnEnteringAndOnLeaving) {
   auto* named = Area<OnRegionActivatorWithName>("Gate region", {5, 0});
   named->activatorName = "Raft";
@@ -139,6 +156,33 @@ TEST_F(MechanismsTest, ANamedObjectCrossingARegionFiresOnEnteringAndOnLeaving) {
   }
   EXPECT_EQ(namedFired->count, 2);
   EXPECT_EQ(anyFired->count, 4);  // the raft and the sheep, each in and out
+}
+
+TEST_F(MechanismsTest, AThreeDRegionFiresWhenItsNamedObjectEntersAndNotWhenItLeaves) {
+  field.host.AddSystem(std::make_unique<host::Physics3DWorld>(host::Physics3DSettings{}));
+  auto* cave = field.Make("Cave");
+  auto* box = cave->AddComponent<host::BoxCollider3D>();
+  box->SetSize({2, 2, 2});
+  box->SetTrigger(true);
+  auto* region = cave->AddComponent<OnRegion3DActivator>();
+  region->ActivatorName = "Bone";
+  Counter* fired = Wire(region);
+  auto thrown = [&](const std::string& name) {
+    auto* o = field.Make(name, {6, 0});
+    auto* body = o->AddComponent<host::Body3D>();
+    body->SetKinematic(true);
+    o->AddComponent<host::SphereCollider3D>()->SetRadius(0.2f);
+    return o;
+  };
+  auto* bone = thrown("Bone");
+  auto* stick = thrown("Stick");
+  field.Step();
+  for (float x : {0.0f, 6.0f}) {
+    bone->transform().SetPosition({x, 0, 0});
+    stick->transform().SetPosition({x, 0.3f, 0});
+    field.Step(2);
+  }
+  EXPECT_EQ(fired->count, 1);
 }
 
 TEST_F(MechanismsTest, AnyContactMakesAButtonUnpressableForItsCooldownButOnlyAButtonTagPresses) {
@@ -248,9 +292,9 @@ TEST_F(MechanismsTest, FaultyWiringIsLoggedOnceAndSkipped) {
   EXPECT_EQ(counter->count, 2);
   EXPECT_FALSE(unserved->CheckAllSignals());
   EXPECT_FALSE(shortChain->CheckAllSignals());
-  int slotLines = 0;
-  for (auto& line : host::Log::Lines()) slotLines += line.find("MyMechanisms/0") != std::string::npos;
-  EXPECT_EQ(slotLines, 1);
+  int lines = 0;
+  for (auto& line : host::Log::Lines()) lines += line.find("'Rock'") != std::string::npos;
+  EXPECT_EQ(lines, 1);
   EXPECT_TRUE(host::Log::Contains("ChainChecker on 'Lonely chain': signals: no SignalBinder serves this chain"));
   EXPECT_TRUE(host::Log::Contains("ChainChecker on 'Short chain': Conditions: has 0 entries for 1 signals"));
 }
