@@ -7,6 +7,7 @@
 #include "game/missions/sheeps_inside_corral.h"
 #include "host/core/log.h"
 #include "host/core/scene.h"
+#include "host/core/time.h"
 #include "host/input/input.h"
 
 namespace game {
@@ -32,6 +33,7 @@ void AutopilotSystem::OnSceneLoaded() {
   looked_ = false;
   field_.reset();
   logged_.reset();
+  loggedWaiting_ = false;
 }
 
 void AutopilotSystem::Look() {
@@ -49,6 +51,7 @@ void AutopilotSystem::Look() {
   f->joystick = joystick;
   BuildFenceGrid(f->planner, f->view);
   f->planner.SetCorral(f->corral);
+  f->barn.Read(host_);
   field_ = std::move(f);
 }
 
@@ -89,7 +92,14 @@ void AutopilotSystem::Input() {
   Field& f = *field_;
   ReadActors(host_, f.view);
   Vec2 stick = f.planner.Steer(f.view.dog, f.view.sheep);
-  LogMode(f.planner.mode());
+  // While sheep are still coming out of a barn, wait for them.
+  if (auto wait = f.barn.Steer(f.view.dog, f.view.sheep, static_cast<float>(host::Time::deltaTime()))) {
+    stick = *wait;
+    if (!loggedWaiting_) host::Log::Info("Autopilot: waiting for the sheep to come out");
+    loggedWaiting_ = true;
+  } else {
+    LogMode(f.planner.mode());
+  }
   if (hands_ == AutopilotHands::Keys) {
     PressArrows(stick);
     return;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/autopilot/autopilot.h"
+#include "game/autopilot/barn_watch.h"
 #include "game/autopilot/level_view.h"
 #include "game/autopilot/shepherd_planner.h"
 #include "host/core/ref.h"
@@ -33,6 +34,7 @@ class AutopilotSystem final : public host::HostSystem {
     CorralView corral;
     ShepherdPlanner planner;
     LevelView view;
+    BarnWatch barn;
   };
 
   void Look();
@@ -51,6 +53,7 @@ class AutopilotSystem final : public host::HostSystem {
   host::Vec2 finger_{};
   int wait_ = 0;  // frames before the next press
   std::optional<ShepherdPlanner::Mode> logged_;
+  bool loggedWaiting_ = false;
 };
 
 }  // namespace game
