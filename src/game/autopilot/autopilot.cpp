@@ -53,6 +53,7 @@ void AutopilotSystem::Look() {
   f->joystick = joystick;
   BuildFenceGrid(f->planner, f->view);
   f->planner.SetCorral(f->corral);
+  f->gates.Read(host_);
   f->barn.Read(host_);
   field_ = std::move(f);
 }
@@ -101,6 +102,9 @@ void AutopilotSystem::Input() {
     loggedWaiting_ = true;
   } else {
     LogMode(f.planner.mode());
+    // With the flock in, the gates are shut behind it.
+    if (f.planner.mode() == ShepherdPlanner::Mode::Hold)
+      if (auto shut = f.gates.Steer(f.view.dog)) stick = *shut;
   }
   if (hands_ == AutopilotHands::Keys) {
     PressArrows(stick);

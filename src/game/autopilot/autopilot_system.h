@@ -6,6 +6,7 @@
 
 #include "game/autopilot/autopilot.h"
 #include "game/autopilot/barn_watch.h"
+#include "game/autopilot/gate_closer.h"
 #include "game/autopilot/level_view.h"
 #include "game/autopilot/shepherd_planner.h"
 #include "host/core/ref.h"
@@ -34,6 +35,7 @@ class AutopilotSystem final : public host::HostSystem {
     CorralView corral;
     ShepherdPlanner planner;
     LevelView view;
+    GateCloser gates;
     BarnWatch barn;
   };
 
