@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
   so.dataDir = o.dataDir;
   so.configDir = o.configDir;
   so.seed = o.seed;
+  so.language = o.language;
   so.display = DisplayFor(o);
   if (!fs::is_directory(so.content)) {
     std::fprintf(stderr, "flockwork: no content folder at %s\n", so.content.string().c_str());

@@ -7,7 +7,7 @@ const char* Usage() {
   return "usage: flockwork [--scene NAME] [--headless] [--seconds S] [--seed N]\n"
          "                 [--input FILE] [--record FILE] [--replay FILE] [--autopilot] [--state-hash]\n"
          "                 [--screenshot FILE.png] [--size WxH]\n"
-         "                 [--data-dir DIR] [--config-dir DIR] [--content DIR]\n"
+         "                 [--data-dir DIR] [--config-dir DIR] [--content DIR] [--language CODE]\n"
          "       flockwork check [DIR]\n";
 }
 
@@ -70,6 +70,8 @@ std::string ParseOptions(int argc, char** argv, AppOptions& o) {
       if (!value(o.configDir)) return "--config-dir needs a folder";
     } else if (a == "--content") {
       if (!value(o.content)) return "--content needs a folder";
+    } else if (a == "--language") {
+      if (!value(o.language)) return "--language needs a language code, like en or de";
     } else {
       return "unknown argument '" + a + "'";
     }

@@ -16,6 +16,7 @@ struct AppOptions {
   int width = 1280, height = 720;
   std::string dataDir, configDir;
   std::string content;
+  std::string language;  // this run only; the settings keep the player's own choice
   bool autopilot = false;
   bool stateHash = false;
   bool help = false;

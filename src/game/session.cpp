@@ -32,11 +32,14 @@ GameSession::GameSession(const SessionOptions& options) {
   // The volumes are written out at once too, so a player finds them in the settings file.
   for (const char* key : {host::AudioSystem::kMusicVolumeKey, host::AudioSystem::kEffectsVolumeKey})
     if (!settings_->HasKey(key)) settings_->SetFloat(key, 1.0f);
+  localization_ = std::make_unique<host::Localization>(options.content / "i18n", settings_.get());
+  localization_->Choose(options.language, host::SystemPreferredLocales());
   host_ = std::make_unique<host::Host>();
   host_->SetSceneSource(content_.get());
   host_->Provide<host::ContentLibrary>(content_.get());
   host_->Provide<host::SaveFileStore>(saves_.get());
   host_->Provide<host::SettingsStore>(settings_.get());
+  host_->Provide<host::Localization>(localization_.get());
   host_->clock().fixedDeltaTime = content_->project().physicsStep;
 
   const host::ProjectSettings& project = content_->project();

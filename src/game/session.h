@@ -10,6 +10,7 @@
 #include "host/anim/animation_library.h"
 #include "host/content/content_library.h"
 #include "host/core/host.h"
+#include "host/services/localization.h"
 #include "host/services/save_file_store.h"
 #include "host/services/settings_store.h"
 #include "host/setup/install_presentation.h"
@@ -22,6 +23,7 @@ struct SessionOptions {
   std::filesystem::path configDir;  // empty: the XDG config folder
   std::optional<std::uint64_t> seed;
   host::DisplayOptions display = host::DisplayOptions::Headless();
+  std::string language{};  // empty: the settings, else the system's locales, else English
 };
 
 class GameSession {
@@ -33,6 +35,7 @@ class GameSession {
   host::ContentLibrary& content() { return *content_; }
   host::SaveFileStore& saves() { return *saves_; }
   host::SettingsStore& settings() { return *settings_; }
+  host::Localization& localization() { return *localization_; }
   // None when the back end could not start.
   host::Presentation* presentation() { return presentation_.get(); }
 
@@ -47,6 +50,7 @@ class GameSession {
   std::unique_ptr<host::ContentLibrary> content_;
   std::unique_ptr<host::SaveFileStore> saves_;
   std::unique_ptr<host::SettingsStore> settings_;
+  std::unique_ptr<host::Localization> localization_;
   std::unique_ptr<host::AnimationLibrary> animations_;
   std::unique_ptr<host::Host> host_;
   std::unique_ptr<host::Presentation> presentation_;  // goes before the host

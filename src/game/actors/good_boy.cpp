@@ -5,6 +5,7 @@
 #include "game/actors/floating_joystick.h"
 #include "game/level/game_manager.h"
 #include "game/progress/update_current_scene_name.h"
+#include "game/story/loaclized_dog_barkings.h"
 #include "host/anim/animator.h"
 #include "host/core/host.h"
 #include "host/core/log.h"
@@ -172,8 +173,10 @@ void GoodBoy::Select() {
   if (UseJoystick)
     if (FloatingJoystick* j = joy.get()) j->object().SetActive(true);
   OnSelected.Invoke();
-  // The bark bubble's translation refresh joins with the narration; until then it just shows.
-  if (host::SceneObject* box = DialogueBox.get()) box->SetActive(true);
+  if (host::SceneObject* box = DialogueBox.get()) {
+    if (auto* barks = box->GetComponent<LoaclizedDogBarkings>()) barks->Refresh();
+    box->SetActive(true);
+  }
 }
 
 void GoodBoy::Deselect() {

@@ -1,6 +1,10 @@
 #include "game/register.h"
 #include "game/story/cut_scene_logic_control.h"
 #include "game/story/intro_scene.h"
+#include "game/story/loaclized_dog_barkings.h"
+#include "game/story/localized_dialogue_box.h"
+#include "game/story/narrate_script.h"
+#include "game/story/select_dialogue.h"
 #include "host/content/component_registry.h"
 
 namespace game {
@@ -9,6 +13,10 @@ void RegisterStoryTypes() {
   auto& registry = host::ComponentRegistry::Instance();
   registry.Add<IntroScene>();
   registry.Add<CutSceneLogicControl>();
+  registry.Add<NarrateScript>();
+  registry.Add<SelectDialogue>();
+  registry.Add<LocalizedDialogueBox>();
+  registry.Add<LoaclizedDogBarkings>();
 }
 
 }  // namespace game

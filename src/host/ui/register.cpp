@@ -5,6 +5,7 @@
 #include "host/ui/canvas.h"
 #include "host/ui/event_system.h"
 #include "host/ui/image.h"
+#include "host/ui/localized_text.h"
 #include "host/ui/slider.h"
 #include "host/ui/text.h"
 #include "host/ui/ui_rect.h"
@@ -16,6 +17,7 @@ void RegisterUiComponents(ComponentRegistry& r) {
   r.Add<UiRect>();
   r.Add<Image>();
   r.Add<Text>();
+  r.Add<LocalizedText>();
   r.Add<Button>();
   r.Add<Slider>();
   r.Add<EventSystem>();
