@@ -1,5 +1,6 @@
 #include "game/register.h"
 #include "game/story/cut_scene_logic_control.h"
+#include "game/story/hover_over_parent.h"
 #include "game/story/intro_scene.h"
 #include "game/story/loaclized_dog_barkings.h"
 #include "game/story/localized_dialogue_box.h"
@@ -17,6 +18,7 @@ void RegisterStoryTypes() {
   registry.Add<SelectDialogue>();
   registry.Add<LocalizedDialogueBox>();
   registry.Add<LoaclizedDogBarkings>();
+  registry.Add<HoverOverParent>();
 }
 
 }  // namespace game
