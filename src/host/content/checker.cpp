@@ -5,6 +5,7 @@
 
 #include "host/content/content_library.h"
 #include "host/content/object_builder.h"
+#include "host/content/translation_check.h"
 #include "host/core/host.h"
 #include "host/core/log.h"
 
@@ -88,6 +89,7 @@ std::vector<ContentProblem> CheckContent(const fs::path& dir) {
       nlohmann::json j;
       library.ReadJson(rel, j, own);
     }
+  CheckTranslations(dir, own);
 
   // The library reports what it met while loading (project, assets); merge without repeats.
   std::set<std::string> seen;

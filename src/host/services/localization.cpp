@@ -14,28 +14,28 @@ namespace {
 
 using nlohmann::json;
 
-void Problem(const std::filesystem::path& file, const std::string& pointer, const std::string& what) {
-  Log::Error("Translations: " + file.string() + ": " + pointer + ": " + what);
-}
+using Sink = Localization::ProblemSink;
 
-std::optional<json> ReadJson(const std::filesystem::path& file) {
+std::optional<json> ReadJson(const std::filesystem::path& file, const Sink& Problem) {
   std::optional<std::string> bytes = ReadFileWhole(file);
   if (!bytes) {
-    Problem(file, "", "cannot be read");
+    Problem(file.filename().string(), "", "cannot be read");
     return std::nullopt;
   }
   json j = json::parse(*bytes, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
-    Problem(file, "", "is not a JSON object");
+    Problem(file.filename().string(), "", "is not a JSON object");
     return std::nullopt;
   }
   return j;
 }
 
 // A table keeps every good entry; a bad one is logged and left out.
-std::optional<LanguageTable> ReadTable(const std::filesystem::path& file, std::string code, std::string name) {
-  std::optional<json> j = ReadJson(file);
+std::optional<LanguageTable> ReadTable(const std::filesystem::path& path, std::string code, std::string name,
+                                       const Sink& Problem) {
+  std::optional<json> j = ReadJson(path, Problem);
   if (!j) return std::nullopt;
+  const std::string file = path.filename().string();
   LanguageTable t{std::move(code), std::move(name), {}, {}};
   if (auto it = j->find("tokens"); it != j->end()) {
     if (!it->is_object()) Problem(file, "/tokens", "is not an object");
@@ -76,14 +76,20 @@ std::string LocaleLanguage(const std::string& locale) {
   return out;
 }
 
-Localization::Localization(const std::filesystem::path& folder, SettingsStore* settings) : settings_(settings) {
-  std::filesystem::path list = folder / "languages.json";
+Localization::Localization(const std::filesystem::path& folder, SettingsStore* settings, ProblemSink Problem)
+    : settings_(settings) {
+  if (!Problem)
+    Problem = [folder](const std::string& file, const std::string& pointer, const std::string& what) {
+      Log::Error("Translations: " + (folder / file).string() + ": " + pointer + ": " + what);
+    };
+  std::filesystem::path path = folder / "languages.json";
+  const std::string list = "languages.json";
   // A content folder without translations (a test's) shows every text as its name.
-  if (!std::filesystem::exists(list)) {
+  if (!std::filesystem::exists(path)) {
     Log::Info("No translations in " + folder.string());
     return;
   }
-  std::optional<json> j = ReadJson(list);
+  std::optional<json> j = ReadJson(path, Problem);
   auto langs = j ? j->find("languages") : json::iterator{};
   if (!j || langs == j->end() || !langs->is_array()) {
     if (j) Problem(list, "/languages", "is missing or not a list");
@@ -103,7 +109,7 @@ Localization::Localization(const std::filesystem::path& folder, SettingsStore* s
       Problem(list, at + "/code", "is not a language code");
       continue;
     }
-    if (auto t = ReadTable(folder / (code + ".json"), code, name)) tables_.push_back(std::move(*t));
+    if (auto t = ReadTable(folder / (code + ".json"), code, name, Problem)) tables_.push_back(std::move(*t));
   }
 }
 

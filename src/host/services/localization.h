@@ -7,6 +7,7 @@
 // languages.json), else the first of the system's preferred locales that has a table, else
 // English. A change of language hands every enabled localized component its entry again.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -36,9 +37,11 @@ class Localization {
   static constexpr const char* kLanguageKey = "language";
   static constexpr const char* kFallbackLanguage = "en";
 
-  // Loads the tables; a damaged file is logged with the field at fault and left out.
-  // `settings` (optional) holds and remembers the player's choice.
-  Localization(const std::filesystem::path& folder, SettingsStore* settings);
+  // What is wrong with a table: the file (under the folder), a JSON pointer, what is wrong.
+  using ProblemSink = std::function<void(const std::string& file, const std::string& pointer, const std::string& what)>;
+  // Loads the tables; a damaged file or entry is reported (by default, logged) with the field
+  // at fault and left out. `settings` (optional) holds and remembers the player's choice.
+  Localization(const std::filesystem::path& folder, SettingsStore* settings, ProblemSink problems = {});
   // For tests: tables made in code.
   Localization(std::vector<LanguageTable> tables, SettingsStore* settings);
 

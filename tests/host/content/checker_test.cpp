@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "host/content/checker.h"
+#include "host/setup/host_types.h"
 #include "support/recorder.h"
 
 namespace fs = std::filesystem;
@@ -68,6 +69,24 @@ TEST_F(CheckerTest, ProjectListingAMissingSceneIsAProblem) {
   auto lines = Lines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], "project.json: /scenes/1: \"scenes/Gone.json\" does not exist");
+}
+
+TEST_F(CheckerTest, ATranslationMissingFromATableIsNamedWhereItIsUsed) {
+  host::RegisterHostTypes();
+  fs::create_directories(dir / "i18n");
+  Write("i18n/languages.json", R"({ "languages": [ { "code": "en" }, { "code": "de" } ] })");
+  Write("i18n/en.json", R"({ "entries": { "menu.play": { "text": "Play" }, "menu.quit": { "text": "Quit" } } })");
+  Write("i18n/de.json", R"({ "entries": { "menu.play": { "text": 4 } } })");
+  Write("scenes/Second.json", R"({ "objects": [ { "name": "Play", "components": [
+      { "type": "Text" }, { "type": "LocalizedText", "translationName": "menu.play" } ] },
+    { "name": "Help", "components": [ { "type": "Text" }, { "type": "LocalizedText", "translationName": "menu.help" } ] } ] })");
+  std::vector<std::string> expected = {
+      "i18n/de.json: /entries/menu.play/text: is not a string",
+      "scenes/Second.json: /objects/1/components/1/translationName: the translation \"menu.help\" is not in i18n/en.json",
+      "scenes/Second.json: /objects/1/components/1/translationName: the translation \"menu.help\" is not in i18n/de.json",
+      "i18n/de.json: /entries: has no \"menu.quit\", which en.json has",
+  };
+  EXPECT_EQ(Lines(), expected);
 }
 
 }  // namespace

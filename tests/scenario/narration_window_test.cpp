@@ -1,0 +1,70 @@
+// The farmer's narration window as a player meets it: typed in the chosen language, a tap
+// anywhere completes the phrase, the next tap types on, and after the last phrase it hides.
+#include <gtest/gtest.h>
+
+#include "game/session.h"
+#include "game/story/narrate_script.h"
+#include "host/core/scene.h"
+#include "host/input/input.h"
+#include "host/ui/text.h"
+#include "support/run_binary.h"
+
+using host::Input;
+using host::PointerAction;
+
+namespace {
+
+struct NarrationWindow : ::testing::Test {
+  NarrationWindow() : data("narration-data"), config("narration-config") {}
+  void Start(const std::string& language) {
+    game::SessionOptions o;
+    o.content = FLOCKWORK_CONTENT_DIR;
+    o.dataDir = data.path;
+    o.configDir = config.path;
+    o.seed = 5;
+    o.display = host::DisplayOptions::Headless(1280, 720);
+    o.language = language;
+    session = std::make_unique<game::GameSession>(o);
+    ASSERT_TRUE(session->Start("ExampleNarration"));
+    narrator = session->host().scene().FindFirst<game::NarrateScript>();
+    ASSERT_NE(narrator, nullptr);
+    phrase = session->host().scene().Find("Phrase")->GetComponent<host::Text>();
+  }
+  void Tap(float x, float y) {
+    Input::InjectPointer(PointerAction::Down, x, y);
+    session->RunFrames(1);
+    Input::InjectPointer(PointerAction::Up, x, y);
+    session->RunFrames(1);
+  }
+  testing_support::TempDir data, config;
+  std::unique_ptr<game::GameSession> session;
+  game::NarrateScript* narrator = nullptr;
+  host::Text* phrase = nullptr;
+};
+
+TEST_F(NarrationWindow, TapsStepThroughTheFarmersPhrasesInTheChosenLanguage) {
+  for (const char* language : {"en", "de"}) {
+    Start(language);
+    ASSERT_EQ(narrator->phrases.size(), 4u) << language;
+    std::string first = narrator->phrases[0];
+    EXPECT_EQ(first.rfind(std::string(language) == "de" ? "Guten Morgen" : "Morning", 0), 0u) << first;
+    EXPECT_EQ(first.find('{'), std::string::npos) << "tokens are filled in: " << first;
+    session->RunSeconds(0.5);
+    EXPECT_TRUE(narrator->narrateMode);
+    EXPECT_LT(phrase->text.size(), first.size());
+    Tap(1100, 120);  // far from the panel: the whole screen listens
+    EXPECT_EQ(phrase->text, first);
+    EXPECT_EQ(narrator->currentStep, 1);
+    session->RunSeconds(1);
+    EXPECT_EQ(phrase->text, first) << "nothing more until the next tap";
+    Tap(640, 600);
+    session->RunSeconds(0.2);
+    EXPECT_TRUE(narrator->narrateMode);
+    EXPECT_EQ(narrator->phrases[1].rfind(phrase->text, 0), 0u) << phrase->text;
+    for (int i = 0; i < 7; ++i) Tap(640, 360);
+    EXPECT_FALSE(narrator->object().activeSelf()) << language << ": the window hides after the last phrase";
+    session.reset();
+  }
+}
+
+}  // namespace
