@@ -8,6 +8,7 @@
 #include "host/core/log.h"
 #include "host/core/scene.h"
 #include "host/core/time.h"
+#include "host/services/localization.h"
 #include "host/ui/text.h"
 
 namespace game {
@@ -17,6 +18,8 @@ void JoystickHint::Describe(host::FieldVisitor& v) {
   v.Field("messageText", messageText);
   v.Field("message", message);
   v.Field("messageWithoutPens", messageWithoutPens);
+  v.Field("messageTranslation", messageTranslation);
+  v.Field("messageWithoutPensTranslation", messageWithoutPensTranslation);
   v.Field("fadeSeconds", fadeSeconds);
 }
 
@@ -29,6 +32,8 @@ void JoystickHint::OnStart() {
     auto pens = host().scene().FindAll<SheepsInsideCorral>();
     for (SheepsInsideCorral* pen : pens) goal += pen->goalCount;
     std::string line = pens.empty() ? messageWithoutPens : message;
+    if (auto* translations = host().Get<host::Localization>())
+      line = translations->TextOr(pens.empty() ? messageWithoutPensTranslation : messageTranslation, line);
     if (auto at = line.find("{goal}"); at != std::string::npos) line.replace(at, 6, std::to_string(goal));
     text->SetText(line);
   }

@@ -24,6 +24,8 @@ class JoystickHint : public host::Component {
   host::Ref<host::Text> messageText;
   std::string message;
   std::string messageWithoutPens = "Drag to move the dog";
+  // Translation names of the two messages; without a translation the texts above show.
+  std::string messageTranslation, messageWithoutPensTranslation;
   float fadeSeconds = 0.6f;
 
   void Describe(host::FieldVisitor& v) override;

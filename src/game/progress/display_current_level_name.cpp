@@ -3,6 +3,7 @@
 #include "game/level/game_manager.h"
 #include "host/core/host.h"
 #include "host/core/scene.h"
+#include "host/services/localization.h"
 #include "host/ui/text.h"
 
 namespace game {
@@ -13,7 +14,10 @@ void DisplayCurrentLevelName::OnStart() {
   Level* level = gm->LevelData.get();
   if (level && displayNextLevel) level = level->NextLevel.get();
   auto* text = object().GetComponent<host::Text>();
-  if (level && text) text->SetText(level->LevelName);
+  if (!level || !text) return;
+  // A level's name in the player's language is the entry "level.<its scene>".
+  auto* translations = host().Get<host::Localization>();
+  text->SetText(translations ? translations->TextOr("level." + level->currentSceneName, level->LevelName) : level->LevelName);
 }
 
 }  // namespace game

@@ -165,6 +165,11 @@ const TranslationEntry* Localization::Find(const std::string& name) {
   return nullptr;
 }
 
+std::string Localization::TextOr(const std::string& name, const std::string& fallback) {
+  const TranslationEntry* e = name.empty() ? nullptr : Find(name);
+  return e && e->text ? Format(*e->text) : fallback;
+}
+
 std::string Localization::Format(const std::string& text) const {
   const LanguageTable* t = Table(language_);
   std::string out;

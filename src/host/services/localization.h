@@ -57,6 +57,8 @@ class Localization {
 
   // The entry in the current language, or none (logged once per name and language).
   const TranslationEntry* Find(const std::string& name);
+  // The entry's text, tokens formatted; `fallback` when there is none (or `name` is empty).
+  std::string TextOr(const std::string& name, const std::string& fallback);
   // Replaces each {token} with its value: set in code, else the table's; unknown ones stay.
   std::string Format(const std::string& text) const;
   void SetToken(const std::string& name, const std::string& value);
