@@ -3,6 +3,8 @@
 #include "game/actors/good_boy.h"
 #include "game/actors/sheep_group.h"
 #include "game/actors/sheep_movement.h"
+#include "game/actors/wolf.h"
+#include "game/actors/wolf_spawner.h"
 #include "game/register.h"
 #include "host/content/component_registry.h"
 
@@ -16,6 +18,8 @@ void RegisterActorTypes() {
   r.Add<FloatingJoystick>();
   r.Add<SheepGroup>();
   r.Add<SheepMovement>();
+  r.Add<Wolf>();
+  r.Add<WolfSpawner>();
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/missions/sheeps_inside_corral.h"
 #include "host/core/log.h"
 #include "host/core/scene.h"
+#include "host/core/time.h"
 #include "host/input/input.h"
 
 namespace game {
@@ -32,6 +33,7 @@ void AutopilotSystem::OnSceneLoaded() {
   looked_ = false;
   field_.reset();
   logged_.reset();
+  loggedGuard_.reset();
 }
 
 void AutopilotSystem::Look() {
@@ -39,7 +41,9 @@ void AutopilotSystem::Look() {
   host::Scene& scene = host_.scene();
   auto* dog = scene.FindFirst<GoodBoy>();
   auto* joystick = scene.FindFirst<FloatingJoystick>(true);
-  if (!dog || !joystick || !scene.FindFirst<SheepsInsideCorral>()) return;
+  if (!dog || !joystick) return;
+  if ((field_ = LookForWolves(*dog, *joystick))) return;
+  if (!scene.FindFirst<SheepsInsideCorral>()) return;
   auto f = std::make_unique<Field>();
   if (!ReadFences(host_, f->view) || !ReadCorral(host_, f->view, f->corral)) {
     host::Log::Error("Autopilot: the corral of scene '" + host_.activeSceneName() + "' has no gap to drive to");
@@ -87,8 +91,15 @@ void AutopilotSystem::Input() {
   }
   Field& f = *field_;
   ReadActors(host_, f.view);
-  Vec2 stick = f.planner.Steer(f.view.dog, f.view.sheep);
-  LogMode(f.planner.mode());
+  Vec2 stick;
+  if (f.guard) {
+    f.wolves.Look(host_, host::Time::deltaTime(), f.seen);
+    stick = f.guard->Steer(f.view.dog, f.view.sheep, f.seen);
+    LogGuard(f.guard->mode());
+  } else {
+    stick = f.planner.Steer(f.view.dog, f.view.sheep);
+    LogMode(f.planner.mode());
+  }
 
   if (!pressed_) {
     if (wait_ > 0) {

@@ -6,6 +6,8 @@
 
 #include "game/autopilot/level_view.h"
 #include "game/autopilot/shepherd_planner.h"
+#include "game/autopilot/wolf_guard.h"
+#include "game/autopilot/wolf_sight.h"
 #include "host/core/ref.h"
 #include "host/core/system.h"
 
@@ -32,12 +34,19 @@ class AutopilotSystem final : public host::HostSystem {
     CorralView corral;
     ShepherdPlanner planner;
     LevelView view;
+    // On a wolf level: the guard plays instead of the shepherd.
+    std::unique_ptr<WolfGuard> guard;
+    WolfSight wolves;
+    std::vector<SeenWolf> seen;
   };
 
   void Look();
   void Press(host::Vec2 at);
   void Release(bool away);
   void LogMode(ShepherdPlanner::Mode mode);
+  void LogGuard(WolfGuard::Mode mode);
+  // A wolf level's field, or none.
+  std::unique_ptr<Field> LookForWolves(GoodBoy& dog, FloatingJoystick& joystick);
 
   host::Host& host_;
   bool looked_ = false;
@@ -46,6 +55,7 @@ class AutopilotSystem final : public host::HostSystem {
   host::Vec2 finger_{};
   int wait_ = 0;  // frames before the next press
   std::optional<ShepherdPlanner::Mode> logged_;
+  std::optional<WolfGuard::Mode> loggedGuard_;
 };
 
 }  // namespace game
