@@ -32,6 +32,14 @@ float SegmentDistance(Vec2 a, Vec2 b, Vec2 c) {
 
 }  // namespace
 
+float WolfGuard::WayLength(Vec2 from, Vec2 centre, Vec2 to) const {
+  if (SegmentDistance(from, to, centre) >= p_.round * 0.9f) return (to - from).Length();
+  // Out to the round, along it, and out again.
+  Vec2 a = from - centre, b = to - centre;
+  float turn = std::fabs(std::atan2(a.x * b.y - a.y * b.x, Dot(a, b)));
+  return std::fabs(a.Length() - p_.round) + p_.round * turn + std::fabs(b.Length() - p_.round);
+}
+
 Vec2 WolfGuard::MeetingPoint(Vec2 dog, Vec2 centre, const SeenWolf& wolf) const {
   // Walk the wolf's line in small steps of time; the first point the dog gets to first wins.
   const float dt = 0.05f;
@@ -42,7 +50,7 @@ Vec2 WolfGuard::MeetingPoint(Vec2 dog, Vec2 centre, const SeenWolf& wolf) const 
     if (fromCentre <= p_.round) return last;  // too late for any earlier point: block at the round
     last = p;
     if (fromCentre > p_.farthest) continue;
-    if ((p - dog).Length() / p_.dogSpeed <= t) return p;
+    if (WayLength(dog, centre, p) / p_.dogSpeed <= t) return p;
   }
   return last;
 }
@@ -54,7 +62,9 @@ Vec2 WolfGuard::RoundTheFold(Vec2 dog, Vec2 centre, Vec2 to) const {
   Vec2 toDir = to - centre;
   float turn = std::atan2(fromCentre.x * toDir.y - fromCentre.y * toDir.x, Dot(fromCentre, toDir)) * host::kRadToDeg;
   float step = std::clamp(turn, -p_.sideStep, p_.sideStep);
-  return centre + Turn(fromCentre.Normalized(), step) * p_.round;
+  // Aim as far outside the round as the dog has come inside it, so it does not drift inwards.
+  float out = p_.round + std::max(0.0f, p_.round - fromCentre.Length());
+  return centre + Turn(fromCentre.Normalized(), step) * out;
 }
 
 Vec2 WolfGuard::Steer(Vec2 dog, const std::vector<Vec2>& sheep, const std::vector<SeenWolf>& wolves) {
@@ -74,9 +84,15 @@ Vec2 WolfGuard::Steer(Vec2 dog, const std::vector<Vec2>& sheep, const std::vecto
     }
   }
   Vec2 goal;
+  bool chasing = false;
   if (threat) {
     mode_ = Mode::Guard;
     goal = MeetingPoint(dog, centre, *threat);
+    // Close by, the wolf's way bends as the flock shifts: run at the wolf itself.
+    if ((threat->at - dog).Length() < p_.chase) {
+      goal = threat->at + threat->heading * (threat->speed * 0.2f);
+      chasing = true;
+    }
   } else {
     // No wolf coming: fetch the sheep farthest from home, if it has strayed.
     const Vec2* stray = nullptr;
@@ -98,7 +114,7 @@ Vec2 WolfGuard::Steer(Vec2 dog, const std::vector<Vec2>& sheep, const std::vecto
     }
   }
   target_ = goal;
-  Vec2 step = RoundTheFold(dog, centre, goal) - dog;
+  Vec2 step = (chasing ? goal : RoundTheFold(dog, centre, goal)) - dog;
   Vec2 stick = step * p_.gain;
   float len = stick.Length();
   return len > 1 ? stick / len : stick;

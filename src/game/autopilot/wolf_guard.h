@@ -3,7 +3,8 @@
 // wolf's place, heading and pace) it picks where the dog should stand and which way to push
 // the stick. A wolf that runs at the flock is met on its way in: the dog goes to the first
 // point of the wolf's line it can reach before the wolf does, but never nearer the flock than
-// the fold lets it stand. With no wolf coming it herds: it fetches a sheep that has strayed
+// the fold lets it stand; once the wolf is close it runs at the wolf itself, whose way bends
+// as the sheep it hunts moves. With no wolf coming it herds: it fetches a sheep that has strayed
 // from home (where the flock stood when play began: the fold, if there is one), and otherwise
 // waits on its round about home where it is.
 #include <vector>
@@ -25,6 +26,7 @@ struct GuardParams {
   float facingFlock = 0.6f;  // cosine: a wolf facing this near the flock's centre runs at it
   float stray = 3.6f;       // a sheep farther than this from home has strayed
   float behind = 1.6f;      // the dog fetches a stray from this far beyond it
+  float chase = 3.0f;       // a wolf this near the dog is run at directly
   float gain = 3.0f;        // stick length per unit of distance to the point
   float sideStep = 40.0f;   // degrees: the dog goes round the fold in steps of at most this
 };
@@ -52,6 +54,8 @@ class WolfGuard {
   host::Vec2 MeetingPoint(host::Vec2 dog, host::Vec2 centre, const SeenWolf& wolf) const;
 
  private:
+  // How far the dog runs from `from` to `to`, round the fold where it stands between.
+  float WayLength(host::Vec2 from, host::Vec2 centre, host::Vec2 to) const;
   // The next point on the way to `to` that does not cut through the fold.
   host::Vec2 RoundTheFold(host::Vec2 dog, host::Vec2 centre, host::Vec2 to) const;
 
