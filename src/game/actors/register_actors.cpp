@@ -1,8 +1,11 @@
 #include "game/actors/animated_look.h"
+#include "game/actors/dog_voice.h"
 #include "game/actors/floating_joystick.h"
 #include "game/actors/good_boy.h"
+#include "game/actors/joystick_hint.h"
 #include "game/actors/sheep_group.h"
 #include "game/actors/sheep_movement.h"
+#include "game/actors/sheep_voice.h"
 #include "game/actors/wolf.h"
 #include "game/actors/wolf_spawner.h"
 #include "game/register.h"
@@ -16,10 +19,13 @@ void RegisterActorTypes() {
   r.Add<AnimatedLook>();
   r.Add<Joystick>();
   r.Add<FloatingJoystick>();
+  r.Add<JoystickHint>();
   r.Add<SheepGroup>();
   r.Add<SheepMovement>();
   r.Add<Wolf>();
   r.Add<WolfSpawner>();
+  r.Add<SheepVoice>();
+  r.Add<DogVoice>();
 }
 
 }  // namespace game

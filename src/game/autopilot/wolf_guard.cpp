@@ -43,16 +43,17 @@ float WolfGuard::WayLength(Vec2 from, Vec2 centre, Vec2 to) const {
 Vec2 WolfGuard::MeetingPoint(Vec2 dog, Vec2 centre, const SeenWolf& wolf) const {
   // Walk the wolf's line in small steps of time; the first point the dog gets to first wins.
   const float dt = 0.05f;
-  Vec2 last = wolf.at;
+  Vec2 last = wolf.at, closest = wolf.at;
   for (float t = 0; t < 20; t += dt) {
     Vec2 p = wolf.at + wolf.heading * (wolf.speed * t);
     float fromCentre = (p - centre).Length();
     if (fromCentre <= p_.round) return last;  // too late for any earlier point: block at the round
     last = p;
+    if (fromCentre < (closest - centre).Length()) closest = p;
     if (fromCentre > p_.farthest) continue;
     if (WayLength(dog, centre, p) / p_.dogSpeed <= t) return p;
   }
-  return last;
+  return closest;  // a line that passes the round by: where it comes nearest
 }
 
 Vec2 WolfGuard::RoundTheFold(Vec2 dog, Vec2 centre, Vec2 to) const {

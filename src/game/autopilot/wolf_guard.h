@@ -21,7 +21,8 @@ struct SeenWolf {
 
 struct GuardParams {
   float round = 4.6f;       // the dog's round about home: clear of a fold's corners
-  float farthest = 9.0f;    // it meets wolves no farther out than this
+  float farthest = 14.0f;   // it meets wolves no farther out than this: the whole pasture,
+                            // since a wolf met early leaves the most time for the next
   float dogSpeed = 4.5f;    // what the dog makes good, a little under its top speed
   float facingFlock = 0.6f;  // cosine: a wolf facing this near the flock's centre runs at it
   float stray = 3.6f;       // a sheep farther than this from home has strayed

@@ -27,8 +27,9 @@ TEST(WolfGuard, MeetsTheWolfOnItsLineAsFarOutAsItCanInTime) {
     float wolfAt;
     float minOut, maxOut;  // where on the line, from the fold's centre
   } cases[] = {
-      {"already on the line", {6, 0}, 13, 8.9f, 9.0f},
-      {"off to the side", {0, -5}, 13, 8.9f, 9.0f},
+      // At 4.5 against 1.5: 6 + 4.5 t = 13 − 1.5 t when t = 7/6, at 11.25.
+      {"already on the line", {6, 0}, 13, 11.0f, 11.3f},
+      {"off to the side", {0, -5}, 13, 9.2f, 9.5f},
       {"on the far side: round the fold, nearer in", {-5, 0}, 13, 6.5f, 8.0f},
       {"too late for any: blocks at the round", {-5, 0}, 5.5f, 4.6f, 4.8f},
       {"close by: runs at the wolf itself", {7, -2.5f}, 7, 6.6f, 6.8f},
