@@ -1,5 +1,6 @@
 // The Wolves level as it ships: left alone, a wolf gets to the flock and the lose screen shows;
 // guarded by the autopilot, the waves are seen off and the level is won through the manager.
+// It has no corral, so the level screen shows no corral counter.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -73,6 +74,7 @@ TEST(WolvesLevel, LeftAloneAWolfReachesTheFlockAndTheLevelIsLost) {
   EXPECT_EQ(level.Screen("Win screen"), nullptr);
   EXPECT_TRUE(host::Log::Contains("Level 'Wolves' lost at"));
   EXPECT_LT(SavedResult(level.data), 0);
+  EXPECT_EQ(level.Screen("Corral progress"), nullptr) << "no corral, no counter";
 }
 
 TEST(WolvesLevel, TheGuardSeesTheWavesOffAndTheLevelIsWon) {

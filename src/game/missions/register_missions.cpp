@@ -1,3 +1,4 @@
+#include "game/missions/corral_progress.h"
 #include "game/missions/corral_voice.h"
 #include "game/missions/protection_mission.h"
 #include "game/missions/sheeps_inside_corral.h"
@@ -9,6 +10,7 @@ namespace game {
 void RegisterMissionTypes() {
   auto& r = host::ComponentRegistry::Instance();
   r.Add<SheepsInsideCorral>();
+  r.Add<CorralProgress>();
   r.Add<ProtectionMission>();
   r.Add<CorralVoice>();
 }
