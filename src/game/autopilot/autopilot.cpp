@@ -55,6 +55,7 @@ void AutopilotSystem::Look() {
   f->joystick = joystick;
   BuildFenceGrid(f->planner, f->view);
   f->planner.SetCorral(f->corral);
+  f->gates.Read(host_);
   field_ = std::move(f);
 }
 
@@ -102,6 +103,9 @@ void AutopilotSystem::Input() {
   } else {
     stick = f.planner.Steer(f.view.dog, f.view.sheep);
     LogMode(f.planner.mode());
+    // With the flock in, the gates are shut behind it.
+    if (f.planner.mode() == ShepherdPlanner::Mode::Hold)
+      if (auto shut = f.gates.Steer(f.view.dog)) stick = *shut;
   }
   if (hands_ == AutopilotHands::Keys) {
     PressArrows(stick);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/autopilot/autopilot.h"
+#include "game/autopilot/gate_closer.h"
 #include "game/autopilot/level_view.h"
 #include "game/autopilot/shepherd_planner.h"
 #include "game/autopilot/wolf_guard.h"
@@ -35,6 +36,7 @@ class AutopilotSystem final : public host::HostSystem {
     CorralView corral;
     ShepherdPlanner planner;
     LevelView view;
+    GateCloser gates;
     // On a wolf level: the guard plays instead of the shepherd.
     std::unique_ptr<WolfGuard> guard;
     WolfSight wolves;

@@ -1,6 +1,9 @@
+#include "game/missions/check_indicator.h"
 #include "game/missions/corral_progress.h"
 #include "game/missions/corral_voice.h"
+#include "game/missions/gates_locker.h"
 #include "game/missions/protection_mission.h"
+#include "game/missions/set_gates_freeze.h"
 #include "game/missions/sheeps_inside_corral.h"
 #include "game/register.h"
 #include "host/content/component_registry.h"
@@ -13,6 +16,9 @@ void RegisterMissionTypes() {
   r.Add<CorralProgress>();
   r.Add<ProtectionMission>();
   r.Add<CorralVoice>();
+  r.Add<GatesLocker>();
+  r.Add<SetGatesFreeze>();
+  r.Add<CheckIndicator>();
 }
 
 }  // namespace game
