@@ -6,6 +6,8 @@
 #include "game/actors/sheep_group.h"
 #include "game/actors/sheep_movement.h"
 #include "game/actors/sheep_voice.h"
+#include "game/actors/sheeping.h"
+#include "game/actors/spawn_sheep_in_the_bush.h"
 #include "game/actors/wolf.h"
 #include "game/actors/wolf_spawner.h"
 #include "game/register.h"
@@ -25,6 +27,8 @@ void RegisterActorTypes() {
   r.Add<Wolf>();
   r.Add<WolfSpawner>();
   r.Add<SheepVoice>();
+  r.Add<Sheeping>();
+  r.Add<SpawnSheepInTheBush>();
   r.Add<DogVoice>();
 }
 

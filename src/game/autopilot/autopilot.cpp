@@ -36,6 +36,7 @@ void AutopilotSystem::OnSceneLoaded() {
   field_.reset();
   logged_.reset();
   loggedGuard_.reset();
+  loggedWaiting_ = false;
 }
 
 void AutopilotSystem::Look() {
@@ -56,6 +57,7 @@ void AutopilotSystem::Look() {
   BuildFenceGrid(f->planner, f->view);
   f->planner.SetCorral(f->corral);
   f->gates.Read(host_);
+  f->barn.Read(host_);
   field_ = std::move(f);
 }
 
@@ -102,10 +104,17 @@ void AutopilotSystem::Input() {
     LogGuard(f.guard->mode());
   } else {
     stick = f.planner.Steer(f.view.dog, f.view.sheep);
-    LogMode(f.planner.mode());
-    // With the flock in, the gates are shut behind it.
-    if (f.planner.mode() == ShepherdPlanner::Mode::Hold)
-      if (auto shut = f.gates.Steer(f.view.dog)) stick = *shut;
+    // While sheep are still coming out of a barn, wait for them.
+    if (auto wait = f.barn.Steer(f.view.dog, f.view.sheep, static_cast<float>(host::Time::deltaTime()))) {
+      stick = *wait;
+      if (!loggedWaiting_) host::Log::Info("Autopilot: waiting for the sheep to come out");
+      loggedWaiting_ = true;
+    } else {
+      LogMode(f.planner.mode());
+      // With the flock in, the gates are shut behind it.
+      if (f.planner.mode() == ShepherdPlanner::Mode::Hold)
+        if (auto shut = f.gates.Steer(f.view.dog)) stick = *shut;
+    }
   }
   if (hands_ == AutopilotHands::Keys) {
     PressArrows(stick);

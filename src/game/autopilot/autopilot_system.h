@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/autopilot/autopilot.h"
+#include "game/autopilot/barn_watch.h"
 #include "game/autopilot/gate_closer.h"
 #include "game/autopilot/level_view.h"
 #include "game/autopilot/shepherd_planner.h"
@@ -37,6 +38,7 @@ class AutopilotSystem final : public host::HostSystem {
     ShepherdPlanner planner;
     LevelView view;
     GateCloser gates;
+    BarnWatch barn;
     // On a wolf level: the guard plays instead of the shepherd.
     std::unique_ptr<WolfGuard> guard;
     WolfSight wolves;
@@ -62,6 +64,7 @@ class AutopilotSystem final : public host::HostSystem {
   host::Vec2 finger_{};
   int wait_ = 0;  // frames before the next press
   std::optional<ShepherdPlanner::Mode> logged_;
+  bool loggedWaiting_ = false;
   std::optional<WolfGuard::Mode> loggedGuard_;
 };
 
