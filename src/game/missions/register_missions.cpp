@@ -1,5 +1,4 @@
 #include "game/missions/check_indicator.h"
-#include "game/missions/corral_progress.h"
 #include "game/missions/corral_voice.h"
 #include "game/missions/gates_locker.h"
 #include "game/missions/protection_mission.h"
@@ -13,7 +12,6 @@ namespace game {
 void RegisterMissionTypes() {
   auto& r = host::ComponentRegistry::Instance();
   r.Add<SheepsInsideCorral>();
-  r.Add<CorralProgress>();
   r.Add<ProtectionMission>();
   r.Add<CorralVoice>();
   r.Add<GatesLocker>();
