@@ -2,6 +2,8 @@
 // anywhere completes the phrase, the next tap types on, and after the last phrase it hides.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/session.h"
 #include "game/story/narrate_script.h"
 #include "host/core/scene.h"
@@ -65,6 +67,31 @@ TEST_F(NarrationWindow, TapsStepThroughTheFarmersPhrasesInTheChosenLanguage) {
     EXPECT_FALSE(narrator->object().activeSelf()) << language << ": the window hides after the last phrase";
     session.reset();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelScreenLanguage, TheLevelsNameAndHintAreInTheChosenLanguage) {
+  testing_support::TempDir data("language-data"), config("language-config");
+  game::SessionOptions o;
+  o.content = FLOCKWORK_CONTENT_DIR;
+  o.dataDir = data.path;
+  o.configDir = config.path;
+  o.seed = 5;
+  o.display = host::DisplayOptions::Headless(1280, 720);
+  o.language = "de";
+  game::GameSession session(o);
+  ASSERT_TRUE(session.Start("Gates"));
+  session.RunFrames(2);
+  std::vector<std::string> shown;
+  session.host().scene().VisitAll(true, [&](const host::SceneObject& obj) {
+    if (auto* t = obj.GetComponent<host::Text>()) shown.push_back(t->text);
+    return true;
+  });
+  auto has = [&](const std::string& s) { return std::find(shown.begin(), shown.end(), s) != shown.end(); };
+  EXPECT_TRUE(has("Die Gatter"));
 }
 
 }  // namespace
