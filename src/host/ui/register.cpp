@@ -5,6 +5,7 @@
 #include "host/ui/canvas.h"
 #include "host/ui/event_system.h"
 #include "host/ui/image.h"
+#include "host/ui/language_switch.h"
 #include "host/ui/localized_text.h"
 #include "host/ui/slider.h"
 #include "host/ui/text.h"
@@ -18,6 +19,7 @@ void RegisterUiComponents(ComponentRegistry& r) {
   r.Add<Image>();
   r.Add<Text>();
   r.Add<LocalizedText>();
+  r.Add<LanguageSwitch>();
   r.Add<Button>();
   r.Add<Slider>();
   r.Add<EventSystem>();

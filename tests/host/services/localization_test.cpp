@@ -9,6 +9,7 @@
 #include "host/core/scene.h"
 #include "host/core/scene_object.h"
 #include "host/services/settings_store.h"
+#include "host/ui/language_switch.h"
 #include "host/ui/localized_text.h"
 #include "host/ui/text.h"
 #include "host/services/test_folder.h"
@@ -119,6 +120,30 @@ TEST_F(Translations, ATextIsHandedItsEntryOnEnableOnAChangeOfLanguageAndShowsAMi
   EXPECT_EQ(greet->text, "Good boy, Rex! {unknown}");
   l.SetToken("dogName", "Bella");
   EXPECT_EQ(greet->text, "Good boy, Bella! {unknown}") << "a new token value is shown at once";
+}
+
+TEST_F(Translations, TheLanguageSwitchGoesRoundTheLanguagesAndRemembersTheChoice) {
+  SettingsStore settings(temp.root() / "config");
+  Localization l(dir(), &settings);
+  l.Choose("", {});
+  Host host;
+  host.Provide<Localization>(&l);
+  SceneObject* o = host.scene().CreateObject("Language", nullptr, false);
+  Text* label = o->AddComponent<Text>();
+  o->AddComponent<LanguageSwitch>()->label = label;
+  SceneObject* play = host.scene().CreateObject("Play", nullptr, false);
+  Text* playText = play->AddComponent<Text>();
+  play->AddComponent<LocalizedText>()->translationName = "greet";
+  host.scene().BringIn(*o);
+  host.scene().BringIn(*play);
+  host.Frame(1.0f / 60);
+  EXPECT_EQ(label->text, "English");
+  o->GetComponent<LanguageSwitch>()->NextLanguage();
+  EXPECT_EQ(label->text, "Deutsch");
+  EXPECT_EQ(playText->text, "Braver Hund, Struppi!");
+  EXPECT_EQ(settings.GetInt(Localization::kLanguageKey, -1), 1);
+  o->GetComponent<LanguageSwitch>()->NextLanguage();
+  EXPECT_EQ(l.Language(), "en") << "round again";
 }
 
 TEST(LocaleNames, TheLanguagePartIsTakenInLowerCase) {
