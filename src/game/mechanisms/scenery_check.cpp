@@ -32,6 +32,8 @@ void CheckSceneryWiring(const std::vector<host::Component*>& components, const W
       required(*c, "StartPosition", static_cast<bool>(move->StartPosition));
     } else if (auto* surface = dynamic_cast<OnTopOfSurface*>(c)) {
       required(*c, "ControlledObject", static_cast<bool>(surface->ControlledObject));
+    } else if (auto* follower = dynamic_cast<host::PathFollower*>(c)) {
+      if (!follower->path) report(*c, "/path", "must name an object that carries a Path");
     }
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The moving scenery's part of the wiring check: a Crossing without stops (or with a stop that
-// names nothing), and the scene objects the other pieces cannot work without.
+// names nothing), and the scene objects the other pieces cannot work without (a path follower's
+// path among them).
 #include <vector>
 
 #include "game/mechanisms/wiring_check.h"

@@ -50,6 +50,8 @@ TEST_F(SceneryCheckTest, EachMissingPieceGivesItsLine) {
        "object"},
       {"a tractor without its checker", [](json& s) { s["objects"][6]["components"][1].erase("LayerChecker"); },
        "examples/Scenery.json: /objects/6/components/1/LayerChecker: StopTractorLogics: must name a scene object"},
+      {"a path follower without its path", [](json& s) { s["objects"][6]["components"][0].erase("path"); },
+       "examples/Scenery.json: /objects/6/components/0/path: PathFollower: must name an object that carries a Path"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.fault);
