@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "host/anim/animation_check.h"
 #include "host/content/content_library.h"
 #include "host/content/object_builder.h"
 #include "host/core/host.h"
@@ -67,6 +68,7 @@ std::vector<ContentProblem> CheckContent(const fs::path& dir) {
     std::string error;
     library.GetAsset(rel, error);
   }
+  CheckAnimations(library, own);
   for (const char* sub : {"art", "i18n"})
     for (const std::string& rel : JsonFilesUnder(dir, sub)) {
       nlohmann::json j;
