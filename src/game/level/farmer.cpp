@@ -32,7 +32,13 @@ std::string Farmer::Where() const { return "Farmer on '" + object().name + "'"; 
 
 host::Animator* Farmer::Anim() const { return object().GetComponent<host::Animator>(); }
 
-void Farmer::OnStart() { StartRoutine(PassiveChangeState()); }
+void Farmer::OnStart() {
+  for (std::size_t i = 0; i < state.size(); ++i)
+    if (state[i] < static_cast<int>(CurrentState::Standing) || state[i] > static_cast<int>(CurrentState::Pointing))
+      host::Log::Error(Where() + ": state[" + std::to_string(i) + "] is " + std::to_string(state[i]) +
+                       ", not a pose (0 to 3); he just stands for it");
+  StartRoutine(PassiveChangeState());
+}
 
 host::Routine Farmer::PassiveChangeState() {
   if (state.empty()) {
