@@ -40,6 +40,7 @@ GameSession::GameSession(const SessionOptions& options) {
   physics.step = project.physicsStep;
   physics.collides = project.collides;
   physics.layerNames = project.layers;
+  physics.queryLayers = project.queryLayers;
   host_->AddSystem(std::make_unique<host::Physics2DWorld>(physics));
   host::Physics3DSettings physics3D;
   physics3D.step = project.physicsStep;

@@ -10,9 +10,9 @@
 #include "host/anim/animation_library.h"
 #include "host/content/content_library.h"
 #include "host/core/host.h"
-#include "host/render/presentation.h"
 #include "host/services/save_file_store.h"
 #include "host/services/settings_store.h"
+#include "host/setup/install_presentation.h"
 
 namespace game {
 

@@ -25,11 +25,7 @@ std::string PointerToken(const std::string& key) {
 
 static ProjectSettings Defaults() {
   ProjectSettings s;
-  s.layers[0] = "Default";
-  s.layers[1] = "TransparentFX";
-  s.layers[2] = "Ignore Raycast";
-  s.layers[4] = "Water";
-  s.layers[5] = "UI";
+  s.layers[0] = "General";  // where objects that name no layer go
   s.collides.fill(0xFFFFFFFFu);
   return s;
 }

@@ -31,7 +31,8 @@ class Body3D : public Component {
   void SetAngularDrag(float drag);
   bool useGravity() const { return useGravity_; }
   void SetUseGravity(bool use);
-  // A kinematic body ignores gravity, impulses and contacts; switching back keeps the
+  // A kinematic body ignores gravity, impulses, velocities set by code and contacts; its
+  // velocity is how fast its transform moved in the last step. Switching back keeps the
   // velocity it was carried with, so a dropped stick flies on.
   bool isKinematic() const { return isKinematic_; }
   void SetKinematic(bool kinematic);

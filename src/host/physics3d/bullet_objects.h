@@ -54,6 +54,7 @@ struct Body3DNative {
   std::uint64_t version = 0;                // transform version when last mirrored
   btTransform written = btTransform::getIdentity();  // pose last written to or read from the transform
   int layer = 0;
+  bool massReported = false;
 };
 
 }  // namespace host

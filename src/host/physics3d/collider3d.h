@@ -59,3 +59,10 @@ class Collider3D : public Component {
 };
 
 }  // namespace host
+
+// The concrete colliders, so that one include serves code that makes them.
+#include "host/physics3d/box_collider3d.h"
+#include "host/physics3d/capsule_collider3d.h"
+#include "host/physics3d/mesh_collider3d.h"
+#include "host/physics3d/plane_collider3d.h"
+#include "host/physics3d/sphere_collider3d.h"

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <LinearMath/btConvexHullComputer.h>
+
 #include "host/core/log.h"
 #include "host/core/scene_object.h"
 #include "host/core/transform.h"
@@ -24,10 +26,12 @@ bool SamePose(const btTransform& a, const btTransform& b) {
   return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
 }
 
+// Within the rounding of working a child's place out again from its body's (a tenth of a
+// millimetre, far from the origin too).
 bool Near(const btTransform& a, const btTransform& b) {
-  constexpr btScalar e = 1e-5f;
+  constexpr btScalar e = 1e-4f;
   btQuaternion qa = a.getRotation(), qb = b.getRotation();
-  return (a.getOrigin() - b.getOrigin()).length2() < e * e && std::fabs(qa.dot(qb)) > 1 - e;
+  return (a.getOrigin() - b.getOrigin()).length2() < e * e && std::fabs(qa.dot(qb)) > 1 - 1e-6f;
 }
 
 // The designers' drag takes 1 / (1 + dt * drag) off the velocity each step, as in 2D; Bullet
@@ -50,8 +54,17 @@ std::unique_ptr<btCollisionShape> MakeShape(const Shape3D& s, bool onBody, Colli
     case Shape3D::Kind::Plane: return std::make_unique<btStaticPlaneShape>(btVector3(0, 0, -1), 0);
     case Shape3D::Kind::Mesh: {
       if (onBody) {
+        // Bullet rounds a hull off by its margin outside the points: the points are drawn in
+        // by as much first, so that the solid ends where the designer's vertices are.
         auto hull = std::make_unique<btConvexHullShape>();
-        for (const Vec3& v : s.vertices) hull->addPoint(ToBt(v), false);
+        btConvexHullComputer computer;
+        btScalar shrunk = computer.compute(&s.vertices[0].x, sizeof(Vec3), static_cast<int>(s.vertices.size()),
+                                           hull->getMargin(), 0.25f);
+        for (int i = 0; i < computer.vertices.size(); ++i) hull->addPoint(computer.vertices[i], false);
+        if (computer.vertices.size() == 0)
+          for (const Vec3& v : s.vertices) hull->addPoint(ToBt(v), false);  // flat: no hull to draw in
+        else if (shrunk >= 0)
+          hull->setMargin(shrunk);
         hull->recalcLocalAabb();
         return hull;
       }
@@ -87,6 +100,10 @@ struct Contact {
 
 struct Physics3DWorld::Impl {
   explicit Impl(Physics3DSettings s) : settings(std::move(s)) {
+    // A flat thing landing flat gets contacts at all its corners in the first step, not one
+    // corner that tips it over.
+    config.setPlaneConvexMultipointIterations();
+    config.setConvexConvexMultipointIterations();
     world.setGravity(ToBt(settings.gravity));
   }
 
@@ -133,6 +150,10 @@ struct Physics3DWorld::Impl {
     } else {
       body.setCollisionFlags(flags);
       btScalar m = b.mass_ > 0 ? b.mass_ : 1e-3f;
+      if (!(b.mass_ > 0) && !n.massReported) {
+        n.massReported = true;
+        Log::Error("Body3D on '" + b.object().name + "': field 'mass' must be above 0; 0.001 is used");
+      }
       btVector3 inertia(0.1f * m, 0.1f * m, 0.1f * m);  // a ball of radius 0.5 when shapeless
       if (n.compound->getNumChildShapes() == 1 && n.compound->getChildTransform(0).getOrigin().isZero())
         n.compound->getChildShape(0)->calculateLocalInertia(m, inertia);
@@ -141,6 +162,17 @@ struct Physics3DWorld::Impl {
       body.setMassProps(m, inertia);
     }
     body.updateInertiaTensor();
+    // A thrown bone moves further in one step than it is thick: Bullet then sweeps a ball that
+    // fits inside it, so that it stops at the ground instead of sinking into it.
+    btScalar thin = 0;
+    if (n.compound->getNumChildShapes() > 0) {
+      btVector3 lo, hi;
+      n.compound->getAabb(btTransform::getIdentity(), lo, hi);
+      btVector3 half = (hi - lo) * 0.5f;
+      thin = std::min({half.x(), half.y(), half.z()});
+    }
+    body.setCcdMotionThreshold(thin * 0.5f);
+    body.setCcdSweptSphereRadius(thin * 0.8f);
     body.setDamping(DampingFor(b.drag_, settings.step), DampingFor(b.angularDrag_, settings.step));
     bool gravity = b.useGravity_ && !b.isKinematic_;
     body.setFlags(gravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
@@ -207,8 +239,9 @@ struct Physics3DWorld::Impl {
     std::vector<Collider3D*> riders;
     for (auto* list : {&n.solids, &n.triggers})
       for (Collider3DNative* c : *list) riders.push_back(c->owner);
-    for (Collider3D* c : riders) RemoveCollider(*c->native_, false);
+    // Out of the world first: its shape still holds its colliders' shapes.
     world.removeRigidBody(n.body.get());
+    for (Collider3D* c : riders) RemoveCollider(*c->native_, false);
     n.owner->native_ = nullptr;
     std::erase_if(bodies, [&](const auto& p) { return p.get() == &n; });
     // Its colliders fall back to a body further up, or stay as scenery.

@@ -1,4 +1,4 @@
-#include "host/physics2d/state_hash.h"
+#include "host/setup/state_hash.h"
 
 #include <cstdio>
 #include <cstring>
