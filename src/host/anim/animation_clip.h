@@ -20,6 +20,7 @@ struct ClipKey {
 };
 
 struct ClipTrack {
+  std::size_t index = 0;  // its place in the file's list, for messages
   std::string path;  // child path from the animated object: "" is the object itself, "Arm/Hand"
   ClipProperty property = ClipProperty::Position;
   // How many numbers each key holds: a position or scale of two leaves z alone, a rotation of

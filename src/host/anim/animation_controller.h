@@ -43,6 +43,8 @@ struct ControllerTransition {
   std::vector<TransitionCondition> conditions;  // all must hold
   // Not before this many passes through the state's clip (0.5 = half way through the first).
   std::optional<float> exitTime;
+  // Seconds over which the new state's numbers blend in from the old state's (0: at once).
+  float duration = 0;
 };
 
 struct AnimatorController {

@@ -54,10 +54,10 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
   if (!controller_) return;
   for (const ControllerParameter& p : controller_->parameters) {
     switch (p.kind) {
-      case ParameterKind::Trigger: if (!Existing(triggers_, p.name)) Slot(triggers_, p.name) = p.defaultValue != 0; break;
-      case ParameterKind::Bool: if (!Existing(bools_, p.name)) Slot(bools_, p.name) = p.defaultValue != 0; break;
-      case ParameterKind::Int: if (!Existing(ints_, p.name)) Slot(ints_, p.name) = static_cast<int>(p.defaultValue); break;
-      case ParameterKind::Float: if (!Existing(floats_, p.name)) Slot(floats_, p.name) = p.defaultValue; break;
+      case ParameterKind::Trigger: Default(triggers_, p.name, p.defaultValue != 0); break;
+      case ParameterKind::Bool: Default(bools_, p.name, p.defaultValue != 0); break;
+      case ParameterKind::Int: Default(ints_, p.name, static_cast<int>(p.defaultValue)); break;
+      case ParameterKind::Float: Default(floats_, p.name, p.defaultValue); break;
     }
   }
 }
@@ -89,6 +89,7 @@ void Animator::Enter(int state) {
   state_ = state;
   playTime_ = 0;
   fresh_ = true;
+  fadeFrom_ = -1;
 }
 
 bool Animator::Holds(const TransitionCondition& c) const {
@@ -107,14 +108,24 @@ bool Animator::Holds(const TransitionCondition& c) const {
 }
 
 bool Animator::TryTransition() {
+  int states = static_cast<int>(controller_->states.size());
   auto ready = [&](const ControllerTransition& t) {
+    if (t.to < 0 || t.to >= states) return false;  // a controller built in code may be wrong
     if (t.exitTime && normalizedTime() < *t.exitTime) return false;
     return std::all_of(t.conditions.begin(), t.conditions.end(), [&](auto& c) { return Holds(c); });
   };
   auto take = [&](const ControllerTransition& t) {
     for (const TransitionCondition& c : t.conditions)
       if (c.mode == ConditionMode::Trigger) ResetTrigger(c.parameter);
+    int from = state_;
+    double fromTime = playTime_;
     Enter(t.to);
+    if (t.duration > 0 && controller_->states[from].clip) {
+      fadeFrom_ = from;
+      fadeFromTime_ = fromTime;
+      fadeElapsed_ = 0;
+      fadeLength_ = t.duration;
+    }
   };
   // "Any state" never goes into the state already playing: a trigger it waits on stays set
   // until the state is left, so each firing plays the state once.
@@ -139,10 +150,21 @@ void Animator::Advance(float dt) {
   double from = fresh_ ? -1.0 : playTime_;
   fresh_ = false;
   playTime_ += static_cast<double>(dt) * state.speed;
+  const AnimationClip* fading = nullptr;
+  float weight = 1;
+  if (fadeFrom_ >= 0) {
+    const ControllerState& old = controller_->states[fadeFrom_];
+    fadeFromTime_ += static_cast<double>(dt) * old.speed;
+    fadeElapsed_ += dt;
+    weight = std::min(1.0f, fadeElapsed_ / fadeLength_);
+    fading = old.clip.get();
+    if (weight >= 1) fadeFrom_ = -1;
+  }
   std::shared_ptr<const AnimationClip> clip = state.clip;
   if (!clip) return;
-  WriteTracks(*clip, ClipTime(*clip, playTime_));
-  FireEvents(clip, from, playTime_);
+  WriteTracks(*clip, ClipTime(*clip, playTime_), fading, fading ? ClipTime(*fading, fadeFromTime_) : 0, weight);
+  // A track may have switched its own object off: the events are then not its to make.
+  if (isActiveAndEnabled()) FireEvents(clip, from, playTime_);
 }
 
 // Says a fault once per animator and clip piece, however often the clip passes it.
@@ -172,12 +194,25 @@ static Color Tinted(Color c, ClipProperty p, const TrackSample& s) {
   return c;
 }
 
-void Animator::WriteTracks(const AnimationClip& clip, float time) {
+// The track of the clip being left that writes what `track` writes, to blend from.
+static const ClipTrack* Counterpart(const AnimationClip* clip, const ClipTrack& track) {
+  if (!clip || track.property == ClipProperty::Sprite || track.property == ClipProperty::Active) return nullptr;
+  for (const ClipTrack& t : clip->tracks)
+    if (t.property == track.property && t.size == track.size && t.path == track.path) return &t;
+  return nullptr;
+}
+
+void Animator::WriteTracks(const AnimationClip& clip, float time, const AnimationClip* fading, float fadingTime,
+                           float w) {
   for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
     const ClipTrack& track = clip.tracks[i];
     SceneObject* o = Target(track.path, clip);
     if (!o) continue;
     TrackSample s = SampleTrack(track, time);
+    if (const ClipTrack* old = w < 1 ? Counterpart(fading, track) : nullptr) {
+      TrackSample from = SampleTrack(*old, fadingTime);
+      for (int k = 0; k < 4; ++k) s.v[k] = from.v[k] + (s.v[k] - from.v[k]) * w;
+    }
     Transform& t = o->transform();
     switch (track.property) {
       case ClipProperty::Position: {

@@ -80,7 +80,7 @@ class Animator : public Component {
   bool Holds(const TransitionCondition& c) const;
   bool TryTransition();
   SceneObject* Target(const std::string& path, const AnimationClip& clip);
-  void WriteTracks(const AnimationClip& clip, float time);
+  void WriteTracks(const AnimationClip& clip, float time, const AnimationClip* fading, float fadingTime, float w);
   void FireEvents(const std::shared_ptr<const AnimationClip>& clip, double from, double to);
 
   // The value stored under `name` in `params` (const or not), or none.
@@ -94,6 +94,11 @@ class Animator : public Component {
   static T& Slot(Params<T>& params, std::string_view name) {
     if (T* v = Existing(params, name)) return *v;
     return params.emplace_back(std::string(name), T{}).second;
+  }
+  // Code that set a parameter before the controller came keeps its value.
+  template <class T>
+  static void Default(Params<T>& params, const std::string& name, T v) {
+    if (!Existing(params, name)) params.emplace_back(name, v);
   }
   template <class T>
   static T Find(const Params<T>& params, std::string_view name, T fallback) {
@@ -112,6 +117,10 @@ class Animator : public Component {
   int state_ = -1;          // none: the default state is entered on the next pass
   double playTime_ = 0;     // seconds into the state, times its speed
   bool fresh_ = false;      // the state has had no pass yet (its events at 0 are still due)
+  // The state being left during a transition's blend: its clip still plays, fading out.
+  int fadeFrom_ = -1;
+  double fadeFromTime_ = 0;
+  float fadeElapsed_ = 0, fadeLength_ = 0;
   // What was already said in the log, so that a looping clip does not repeat it every pass.
   std::vector<std::string> reported_;
 };

@@ -188,6 +188,7 @@ std::shared_ptr<AnimationClip> ReadClip(const json& j, const std::string& file, 
       JsonPiece piece = root.Child("tracks", i);
       if (!piece.IsObject()) continue;
       ClipTrack track;
+      track.index = i;
       bool ok = true;
       ReadTrack(piece, *clip, track, ok);
       if (ok) clip->tracks.push_back(std::move(track));

@@ -185,6 +185,7 @@ void ReadTransitions(JsonPiece& root, AnimatorController& c) {
       if (exit >= 0) t.exitTime = exit;
       else ok = false;
     }
+    piece.Number("duration", t.duration, 0, 1e6f);
     if (const json* conds = piece.Has("conditions")) {
       if (!conds->is_array()) {
         piece.Bad("conditions", "must be an array of {\"parameter\", \"mode\", \"value\"}");
