@@ -58,6 +58,19 @@ struct FarmerTest : ::testing::Test {
     mission->done = true;
     mission->OnAcomplish.Invoke();
   }
+  void ExpectWinScreenAtOnce(int reward, bool farmerActive) {
+    Level level;
+    level.rewardAmount = reward;
+    Farmer* farmer = MakeFarmer();
+    host::Text* counter = LevelWithFarmer(level, *farmer);
+    field.Step();
+    farmer->object().SetActive(farmerActive);
+    Win();
+    EXPECT_TRUE(field.win->activeSelf());
+    EXPECT_EQ(counter->text, "0");
+    field.Step(100);
+    EXPECT_FALSE(anim->IsTriggerSet("throw"));
+  }
   Field field;
   host::Animator* anim = nullptr;
   Switch* mission = nullptr;
@@ -201,18 +214,13 @@ TEST_F(FarmerTest, AFarmerWithoutABoneToThrowStillEndsTheLevelAndPays) {
   EXPECT_EQ(counter->text, "2");
 }
 
-TEST_F(FarmerTest, AnInactiveFarmerThrowsNothingAndTheWinScreenShowsNoBones) {
-  Level level;
-  level.rewardAmount = 3;
-  Farmer* farmer = MakeFarmer();
-  host::Text* counter = LevelWithFarmer(level, *farmer);
-  field.Step();
-  farmer->object().SetActive(false);
-  Win();
-  EXPECT_TRUE(field.win->activeSelf());  // in the same step as the win
-  EXPECT_EQ(counter->text, "0");
-  EXPECT_TRUE(field.host.scene().FindAll<Bone>().empty());
+// No active farmer, or nothing for him to throw: the win screen comes in the same step as the
+// win, showing no bones, and nobody waits for a last pickup that cannot come.
+TEST_F(FarmerTest, AnInactiveFarmerLeavesTheWinScreenToComeAtOnceShowingNoBones) {
+  ExpectWinScreenAtOnce(3, false);
 }
+
+TEST_F(FarmerTest, AFarmerWithNothingToThrowLeavesTheWinScreenToComeAtOnce) { ExpectWinScreenAtOnce(0, true); }
 
 }  // namespace
 }  // namespace game::test
