@@ -55,11 +55,12 @@ host::Routine Farmer::PassiveChangeState() {
 host::Routine Farmer::ThrowBones(int count) {
   for (int i = 0; i < count; ++i) {
     co_await host::Wait(host::Random::Range(0.5f, 1.5f));
-    if (host::Animator* anim = Anim()) {
-      anim->SetTrigger("throw");
-    } else {
-      // Nothing would call back at the release: throw at once, so the level still pays.
-      host::Log::Error(Where() + ": no Animator to play the throw; the bone goes without it");
+    host::Animator* anim = Anim();
+    if (anim) anim->SetTrigger("throw");
+    if (!anim || !anim->GetController()) {
+      // No throw clip would call back at the release: the bone goes at once, so the level
+      // still ends and pays.
+      if (i == 0) host::Log::Error(Where() + ": no animation controller plays the throw; the bones go without it");
       ThrowBone();
     }
   }

@@ -204,11 +204,9 @@ TEST_F(FarmerTest, AFarmerWithoutABoneToThrowStillEndsTheLevelAndPays) {
   field.Step();
   Win();
   EXPECT_FALSE(field.win->activeSelf());
-  // The animator has no throw clip here: the test releases each throw.
-  for (int i = 0; i < 60 * 5 && !field.win->activeSelf(); ++i) {
-    field.Step();
-    if (anim->ConsumeTrigger("throw")) farmer->ThrowBone();
-  }
+  // The animator has no controller here either: each bone goes without the throw clip.
+  for (int i = 0; i < 60 * 5 && !field.win->activeSelf(); ++i) field.Step();
+  EXPECT_TRUE(host::Log::Contains("Farmer on 'Farmer': no animation controller plays the throw"));
   EXPECT_TRUE(host::Log::Contains("Farmer on 'Farmer': Bone is not set"));
   EXPECT_TRUE(field.win->activeSelf());
   EXPECT_EQ(counter->text, "2");
