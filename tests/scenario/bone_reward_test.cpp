@@ -1,10 +1,12 @@
-// Level1's win from its real content: the farmer throws the reward, every bone lands in the
-// field and lies still soon after, and the dog, steered through its joystick, picks them up;
-// the last one ends the level and pays.
+// Each level's win from its real content: the farmer throws the reward, every bone lands in the
+// open field ahead of him and lies still soon after, and the dog, steered through its joystick,
+// picks them up; the last one ends the level and pays them all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -17,8 +19,8 @@
 #include "game/level/reward.h"
 #include "game/missions/sheeps_inside_corral.h"
 #include "game/session.h"
-#include "host/core/log.h"
 #include "host/core/scene.h"
+#include "host/physics2d/collider2d.h"
 #include "host/physics3d/body3d.h"
 #include "host/ui/text.h"
 #include "support/run_binary.h"
@@ -34,7 +36,19 @@ struct Flight {
   host::Vec3 at{};
 };
 
-TEST(BoneReward, TheFarmerThrowsEveryBoneIntoTheFieldAndTheLastPickupPaysThemAll) {
+struct Case {
+  const char* scene;
+  int reward;  // set on the level manager before the bonus, or -1 to keep the level's
+  bool bonus;  // one AddBonusBones with its default 2
+  int bones;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.scene; }
+
+class BoneReward : public ::testing::TestWithParam<Case> {};
+
+TEST_P(BoneReward, TheFarmerThrowsEveryBoneIntoTheFieldAndTheLastPickupPaysThemAll) {
+  const Case c = GetParam();
   TempDir data("bones-data"), config("bones-config");
   game::SessionOptions o;
   o.content = FLOCKWORK_CONTENT_DIR;
@@ -42,7 +56,7 @@ TEST(BoneReward, TheFarmerThrowsEveryBoneIntoTheFieldAndTheLastPickupPaysThemAll
   o.configDir = config.path;
   o.seed = 5;
   game::GameSession session(o);
-  ASSERT_TRUE(session.Start("Level1"));
+  ASSERT_TRUE(session.Start(c.scene));
   host::Host& h = session.host();
   auto* manager = game::GameManager::instance.get();
   auto* pen = h.scene().FindFirst<game::SheepsInsideCorral>();
@@ -51,16 +65,20 @@ TEST(BoneReward, TheFarmerThrowsEveryBoneIntoTheFieldAndTheLastPickupPaysThemAll
   ASSERT_TRUE(manager && pen && joy && progress && manager->farmer);
   const int paidBefore = progress->BonesCollected;
 
-  // A reward of 3 and a bonus of 2 make 5 bones.
-  manager->bonesAmount = 3;
-  h.scene().CreateObject("Bonus")->AddComponent<game::AddBonusBones>();
+  if (c.reward >= 0) manager->bonesAmount = c.reward;
+  if (c.bonus) h.scene().CreateObject("Bonus")->AddComponent<game::AddBonusBones>();
   session.RunFrames(2);
-  ASSERT_EQ(manager->bonesAmount, 5);
+  ASSERT_EQ(manager->bonesAmount, c.bones);
 
-  // The flock walks into the pen (the herding itself is Level1Scenario's).
+  // The flock walks into the pen (the herding itself is other tests'): rows a metre apart.
+  host::Bounds2D area = pen->object().GetComponent<host::Collider2D>()->bounds();
   auto sheep = h.scene().FindWithTag("sheep");
-  for (std::size_t i = 0; i < sheep.size(); ++i)
-    sheep[i]->transform().SetPosition({10.0f + 1.0f * static_cast<float>(i % 3), -1.6f + 1.6f * static_cast<float>(i / 3), 0});
+  int columns = std::max(1, static_cast<int>((area.max.x - area.min.x - 1.2f) / 1.0f) + 1);
+  for (std::size_t i = 0; i < sheep.size(); ++i) {
+    float x = area.min.x + 0.6f + 1.0f * static_cast<float>(static_cast<int>(i) % columns);
+    float y = area.min.y + 0.6f + 1.0f * static_cast<float>(static_cast<int>(i) / columns);
+    sheep[i]->transform().SetPosition({x, y, 0});
+  }
   for (int i = 0; i < 120 && h.scene().FindAll<game::Bone>().empty(); ++i) session.RunFrames(1);
   ASSERT_EQ(pen->current, pen->goalCount);
   ASSERT_TRUE(manager->isActiveAndEnabled()) << "the level ended before the farmer threw";
@@ -68,9 +86,9 @@ TEST(BoneReward, TheFarmerThrowsEveryBoneIntoTheFieldAndTheLastPickupPaysThemAll
   ASSERT_FALSE(winScreen->activeSelf());
 
   // Watch each bone from its throw until it lies still; meanwhile the dog waits.
-  host::Vec3 farmer = manager->farmer->transform().position();
   std::map<game::Bone*, Flight> flights;
-  auto watch = [&] {
+  for (int i = 0; i < 60 * (3 + 2 * c.bones); ++i) {
+    session.RunFrames(1);
     double now = h.clock().time;
     for (game::Bone* b : h.scene().FindAll<game::Bone>()) {
       Flight& f = flights.try_emplace(b, Flight{now}).first->second;
@@ -81,50 +99,56 @@ TEST(BoneReward, TheFarmerThrowsEveryBoneIntoTheFieldAndTheLastPickupPaysThemAll
         f.at = b->transform().position();
       }
     }
-  };
-  for (int i = 0; i < 60 * 10; ++i) {
-    session.RunFrames(1);
-    watch();
   }
-  ASSERT_EQ(flights.size(), 5u);
+  ASSERT_EQ(flights.size(), static_cast<std::size_t>(c.bones));
+  game::LevelView view;
+  game::CorralView corral;
+  ASSERT_TRUE(game::ReadFences(h, view) && game::ReadCorral(h, view, corral));
+  host::Transform& farmer = manager->farmer->transform();
   for (auto& [bone, f] : flights) {
     SCOPED_TRACE(testing::Message() << "bone at " << f.at.x << ", " << f.at.y);
     ASSERT_GE(f.rested, 0) << "still moving";
     EXPECT_LT(f.rested - f.thrown, 2.0);
     // Ahead of the farmer, well inside the fences and clear of the corral.
-    float ahead = f.at.y - farmer.y;
-    EXPECT_GT(ahead, 3.0f);
+    float ahead = Dot((f.at - farmer.position()).xy(), farmer.right().xy());
+    EXPECT_GT(ahead, 2.0f);
     EXPECT_LT(ahead, 8.0f);
-    EXPECT_LT(std::abs(f.at.x), 12.5f);
-    EXPECT_LT(f.at.x, 7.0f);
+    EXPECT_GT(f.at.x, view.worldMin.x + 1);
+    EXPECT_LT(f.at.x, view.worldMax.x - 1);
+    EXPECT_GT(f.at.y, view.worldMin.y + 1);
+    EXPECT_LT(f.at.y, view.worldMax.y - 1);
+    EXPECT_FALSE(f.at.x > corral.min.x - 1 && f.at.x < corral.max.x + 1 && f.at.y > corral.min.y - 1 &&
+                 f.at.y < corral.max.y + 1);
   }
 
   // The dog fetches them; nothing is paid until the last.
-  game::LevelView view;
-  game::CorralView corral;
-  ASSERT_TRUE(game::ReadFences(h, view) && game::ReadCorral(h, view, corral));
   game::ShepherdPlanner shepherd;
   game::BuildFenceGrid(shepherd, view);
   shepherd.SetCorral(corral);
-  int frames = 0;
-  for (; frames < 60 * 60 && manager->isActiveAndEnabled(); ++frames) {
+  for (int frames = 0; frames < 60 * 90 && manager->isActiveAndEnabled(); ++frames) {
     game::ReadActors(h, view);
     if (!view.bones.empty()) joy->inputVector = shepherd.Fetch(view.dog, view.bones, view.sheep);
     session.RunFrames(1);
-    if (manager->bonesClaimed < 5) {
+    if (manager->bonesClaimed < c.bones) {
       ASSERT_FALSE(winScreen->activeSelf());
       ASSERT_EQ(progress->BonesCollected, paidBefore);
     }
   }
-  ASSERT_FALSE(manager->isActiveAndEnabled()) << manager->bonesClaimed << " bones fetched in 60 s";
+  ASSERT_FALSE(manager->isActiveAndEnabled()) << manager->bonesClaimed << " bones fetched in 90 s";
   EXPECT_TRUE(h.scene().FindAll<game::Bone>().empty());
   EXPECT_TRUE(winScreen->activeSelf());
-  EXPECT_EQ(manager->bonesClaimed, 5);
-  EXPECT_EQ(manager->BonesCounter->text, "5");
-  EXPECT_EQ(progress->BonesCollected, paidBefore + 5);
+  EXPECT_EQ(manager->bonesClaimed, c.bones);
+  EXPECT_EQ(manager->BonesCounter->text, std::to_string(c.bones));
+  EXPECT_EQ(progress->BonesCollected, paidBefore + c.bones);
   std::ifstream in(data.path / "gameProgress");
   auto saved = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
-  EXPECT_EQ(saved["BonesCollected"], paidBefore + 5);
+  EXPECT_EQ(saved["BonesCollected"], paidBefore + c.bones);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, BoneReward,
+                         ::testing::Values(Case{"Level1", 3, true, 5},  // a reward of 3 and a bonus of 2
+                                           Case{"Level2", -1, false, 8}, Case{"Level3", -1, false, 10},
+                                           Case{"Bonus1", -1, false, 15}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
