@@ -6,6 +6,7 @@
 #include "game/level/pause_screen.h"
 #include "game/level/reward.h"
 #include "game/level/spin_limit.h"
+#include "game/level/win_jingle.h"
 #include "game/register.h"
 #include "host/content/component_registry.h"
 
@@ -21,6 +22,7 @@ void RegisterLevelTypes() {
   r.Add<SpinLimit>();
   r.Add<PauseButton>();
   r.Add<PauseScreen>();
+  r.Add<WinJingle>();
 }
 
 }  // namespace game
