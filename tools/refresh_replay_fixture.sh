@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Re-records the Level1 session the replay test plays, and the state hash it must reach: the
-# autopilot wins and fetches the farmer's bones (the level ends at about 29 s with seed 7).
+# autopilot wins and fetches the farmer's bones (with seed 7 the level ends at about 28 s).
 # Run it after a change to Level1, the sheep or the physics that is meant to change the game.
 # The length must match the replay test's (tests/scenario/replay_test.cpp).
 set -euo pipefail
