@@ -12,5 +12,6 @@ void RegisterLevelTypes();
 void RegisterActorTypes();
 void RegisterMissionTypes();
 void RegisterCameraTypes();
+void RegisterMenuTypes();
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/menus/fullscreen_toggle.h"
 #include "game/register.h"
 #include "host/anim/animation_library.h"
 #include "host/anim/animation_system.h"
@@ -37,6 +38,8 @@ GameSession::GameSession(const SessionOptions& options) {
   host_->Provide<host::ContentLibrary>(content_.get());
   host_->Provide<host::SaveFileStore>(saves_.get());
   host_->Provide<host::SettingsStore>(settings_.get());
+  application_ = std::make_unique<host::Application>();
+  host_->Provide<host::Application>(application_.get());
   host_->clock().fixedDeltaTime = content_->project().physicsStep;
 
   const host::ProjectSettings& project = content_->project();
@@ -61,6 +64,9 @@ GameSession::GameSession(const SessionOptions& options) {
   auto* audio = host_->AddSystem(std::make_unique<host::AudioSystem>(*host_));
   if (options.display.mode == host::DisplayOptions::Mode::Window) audio->OpenDevice();
   presentation_ = host::InstallPresentation(*host_, options.display);
+  // The settings' full-screen choice holds for the next start too.
+  if (options.display.mode == host::DisplayOptions::Mode::Window && settings_->GetInt(FullscreenToggle::kFullscreenKey, 0) != 0)
+    application_->SetFullscreen(true);
 }
 
 GameSession::~GameSession() {

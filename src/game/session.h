@@ -10,6 +10,7 @@
 #include "host/anim/animation_library.h"
 #include "host/content/content_library.h"
 #include "host/core/host.h"
+#include "host/services/application.h"
 #include "host/services/save_file_store.h"
 #include "host/services/settings_store.h"
 #include "host/setup/install_presentation.h"
@@ -33,6 +34,7 @@ class GameSession {
   host::ContentLibrary& content() { return *content_; }
   host::SaveFileStore& saves() { return *saves_; }
   host::SettingsStore& settings() { return *settings_; }
+  host::Application& application() { return *application_; }
   // None when the back end could not start.
   host::Presentation* presentation() { return presentation_.get(); }
 
@@ -48,6 +50,7 @@ class GameSession {
   std::unique_ptr<host::SaveFileStore> saves_;
   std::unique_ptr<host::SettingsStore> settings_;
   std::unique_ptr<host::AnimationLibrary> animations_;
+  std::unique_ptr<host::Application> application_;
   std::unique_ptr<host::Host> host_;
   std::unique_ptr<host::Presentation> presentation_;  // goes before the host
 };

@@ -72,7 +72,10 @@ void AutopilotSystem::Release(bool away) {
 void AutopilotSystem::LogMode(ShepherdPlanner::Mode mode) {
   if (mode == ShepherdPlanner::Mode::Hold || logged_ == mode) return;
   logged_ = mode;
-  host::Log::Info(mode == ShepherdPlanner::Mode::Collect ? "Autopilot: collecting" : "Autopilot: driving");
+  const char* line = mode == ShepherdPlanner::Mode::Collect ? "Autopilot: collecting"
+                     : mode == ShepherdPlanner::Mode::Fetch ? "Autopilot: fetching"
+                                                            : "Autopilot: driving";
+  host::Log::Info(line);
 }
 
 void AutopilotSystem::Input() {
@@ -91,7 +94,9 @@ void AutopilotSystem::Input() {
   }
   Field& f = *field_;
   ReadActors(host_, f.view);
-  Vec2 stick = f.planner.Steer(f.view.dog, f.view.sheep);
+  // Bones lie on the grass only after the win: fetch them, then keep the gap shut again.
+  Vec2 stick = f.view.bones.empty() ? f.planner.Steer(f.view.dog, f.view.sheep)
+                                    : f.planner.Fetch(f.view.dog, f.view.bones, f.view.sheep);
   LogMode(f.planner.mode());
   // With the flock in, the gates are shut behind it.
   if (f.planner.mode() == ShepherdPlanner::Mode::Hold)
