@@ -126,13 +126,13 @@ TEST_F(Menu, APanelButtonOpensItsPanelAgainClosesItAndAnotherSwitchesInOneStep) 
   EXPECT_EQ(Panels(), "none");
 }
 
-TEST_F(Menu, TheLevelListHasAButtonForEachAvailableLevelThatLoadsIt) {
+TEST_F(Menu, TheLevelPanelHasAButtonForEveryLevelAndAWonLevelOpensItsPreview) {
   Open();
   ASSERT_TRUE(Object("LevelsContent"));  // the chapter windows' place
   std::vector<std::string> listed;
   for (host::Button* b : scene().FindAll<host::Button>(true))
     if (b->object().name.rfind("Level button ", 0) == 0) listed.push_back(b->object().name);
-  EXPECT_EQ(listed, std::vector<std::string>{"Level button Level1"});  // a new player's one level
+  EXPECT_EQ(listed.size(), progress().AllLevels.size());  // every chapter's levels, locked ones too
 
   progress().AllLevels[2]->Available = true;  // Level2 won into
   game::LoadGame::SaveGameProgress();
@@ -141,6 +141,8 @@ TEST_F(Menu, TheLevelListHasAButtonForEachAvailableLevelThatLoadsIt) {
   Seconds(0.5);
   EXPECT_EQ(Object("Level button Level2")->GetComponentInChildren<host::Text>()->text, "Level 2");
   Tap("Level button Level2");
+  EXPECT_TRUE(Object("Level preview")->activeInHierarchy());
+  Tap("Play");
   EXPECT_EQ(session->host().activeSceneName(), "Level2");
 }
 
