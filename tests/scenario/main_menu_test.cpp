@@ -17,6 +17,7 @@
 #include "host/core/scene_object.h"
 #include "host/core/transform.h"
 #include "host/input/input.h"
+#include "host/render/sprite_renderer.h"
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
 #include "host/ui/graphic.h"
@@ -294,6 +295,20 @@ TEST_F(Menu, TheBonesCounterShowsTheBonesWithinAFewTenthsOfASecond) {
   progress().BonesCollected = 7;  // a purchase in a panel
   Seconds(0.35);
   EXPECT_EQ(count->text, "7");
+}
+
+TEST_F(Menu, TheFarmerWavesFirstThenChangesPoseAndTheSheepGrazesAgainWithin20Seconds) {
+  Open();
+  auto& farmer = *Object("Farmer")->GetComponent<host::Animator>();
+  EXPECT_EQ(farmer.GetInteger("state"), 2);
+  EXPECT_TRUE(farmer.IsInState("Wawing"));
+  auto* look = Object("Sheep")->FindChild("Look")->GetComponent<host::SpriteRenderer>();
+  EXPECT_EQ(look->sprite, "art/sheep_grazing.json");  // the first "food"
+  Seconds(4);
+  EXPECT_EQ(look->sprite, "art/sheep.json");
+  Seconds(16);  // the first change comes 5 to 19 s after the start
+  EXPECT_LT(farmer.GetInteger("state"), 2);
+  EXPECT_FALSE(farmer.IsInState("Wawing"));
 }
 
 TEST_F(Menu, ThePaletteColoursTaggedGraphicsInactiveOnesToo) {

@@ -67,6 +67,8 @@ class WindowPresentation : public Presentation {
   Painter* painter() override { return painter_.get(); }
   void SetFullscreen(bool on) override { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
   bool fullscreen() const override { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP; }
+  // SDL hands the address to the desktop's opener as one argument, with no shell between.
+  bool OpenLink(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
 
  private:
   void Pointer(InputEvent::Type type, float x, float yDown) {

@@ -1,7 +1,5 @@
 #include "host/services/application.h"
 
-#include <SDL.h>
-
 #include <cctype>
 
 #include "host/core/log.h"
@@ -20,9 +18,6 @@ bool StartsWithNoCase(const std::string& s, const std::string& prefix) {
 }
 
 }  // namespace
-
-Application::Application()
-    : opener_([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }) {}
 
 bool Application::IsWebAddress(const std::string& url) {
   if (url.empty() || url.size() > kMaxLinkLength) return false;

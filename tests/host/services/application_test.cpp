@@ -36,6 +36,9 @@ TEST(Application, OnlyWebAddressesWithAHostAndNoSpacesOrControlsAreLinks) {
 
 TEST(Application, ARefusedOrFailedLinkIsLoggedAndReportedAndNeverReachesTheOpener) {
   host::Application app;
+  host::Log::Clear();
+  EXPECT_FALSE(app.OpenLink("https://example.org"));  // no display that opens links
+  EXPECT_TRUE(host::Log::Contains("Link could not be opened: 'https://example.org'"));
   std::vector<std::string> opened;
   bool works = true;
   app.SetLinkOpener([&](const std::string& url) {
