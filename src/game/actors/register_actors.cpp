@@ -6,6 +6,10 @@
 #include "game/actors/sheep_group.h"
 #include "game/actors/sheep_movement.h"
 #include "game/actors/sheep_voice.h"
+#include "game/actors/sheeping.h"
+#include "game/actors/spawn_sheep_in_the_bush.h"
+#include "game/actors/wolf.h"
+#include "game/actors/wolf_spawner.h"
 #include "game/register.h"
 #include "host/content/component_registry.h"
 
@@ -20,7 +24,11 @@ void RegisterActorTypes() {
   r.Add<JoystickHint>();
   r.Add<SheepGroup>();
   r.Add<SheepMovement>();
+  r.Add<Wolf>();
+  r.Add<WolfSpawner>();
   r.Add<SheepVoice>();
+  r.Add<Sheeping>();
+  r.Add<SpawnSheepInTheBush>();
   r.Add<DogVoice>();
 }
 

@@ -9,6 +9,7 @@
 #include "game/missions/sheeps_inside_corral.h"
 #include "host/core/log.h"
 #include "host/core/scene.h"
+#include "host/core/time.h"
 #include "host/input/input.h"
 
 namespace game {
@@ -34,6 +35,8 @@ void AutopilotSystem::OnSceneLoaded() {
   looked_ = false;
   field_.reset();
   logged_.reset();
+  loggedGuard_.reset();
+  loggedWaiting_ = false;
 }
 
 void AutopilotSystem::Look() {
@@ -41,7 +44,9 @@ void AutopilotSystem::Look() {
   host::Scene& scene = host_.scene();
   auto* dog = scene.FindFirst<GoodBoy>();
   auto* joystick = scene.FindFirst<FloatingJoystick>(true);
-  if (!dog || !joystick || !scene.FindFirst<SheepsInsideCorral>()) return;
+  if (!dog || !joystick) return;
+  if ((field_ = LookForWolves(*dog, *joystick))) return;
+  if (!scene.FindFirst<SheepsInsideCorral>()) return;
   auto f = std::make_unique<Field>();
   if (!ReadFences(host_, f->view) || !ReadCorral(host_, f->view, f->corral)) {
     host::Log::Error("Autopilot: the corral of scene '" + host_.activeSceneName() + "' has no gap to drive to");
@@ -52,6 +57,7 @@ void AutopilotSystem::Look() {
   BuildFenceGrid(f->planner, f->view);
   f->planner.SetCorral(f->corral);
   f->gates.Read(host_);
+  f->barn.Read(host_);
   field_ = std::move(f);
 }
 
@@ -94,13 +100,29 @@ void AutopilotSystem::Input() {
   }
   Field& f = *field_;
   ReadActors(host_, f.view);
-  // Bones lie on the grass only after the win: fetch them, then keep the gap shut again.
-  Vec2 stick = f.view.bones.empty() ? f.planner.Steer(f.view.dog, f.view.sheep)
-                                    : f.planner.Fetch(f.view.dog, f.view.bones, f.view.sheep);
-  LogMode(f.planner.mode());
-  // With the flock in, the gates are shut behind it.
-  if (f.planner.mode() == ShepherdPlanner::Mode::Hold)
-    if (auto shut = f.gates.Steer(f.view.dog)) stick = *shut;
+  Vec2 stick;
+  if (!f.view.bones.empty()) {
+    // Bones lie on the grass only after the win: fetch them, then keep the gap shut again.
+    stick = f.planner.Fetch(f.view.dog, f.view.bones, f.view.sheep);
+    LogMode(f.planner.mode());
+  } else if (f.guard) {
+    f.wolves.Look(host_, host::Time::deltaTime(), f.seen);
+    stick = f.guard->Steer(f.view.dog, f.view.sheep, f.seen);
+    LogGuard(f.guard->mode());
+  } else {
+    stick = f.planner.Steer(f.view.dog, f.view.sheep);
+    // While sheep are still coming out of a barn, wait for them.
+    if (auto wait = f.barn.Steer(f.view.dog, f.view.sheep, static_cast<float>(host::Time::deltaTime()))) {
+      stick = *wait;
+      if (!loggedWaiting_) host::Log::Info("Autopilot: waiting for the sheep to come out");
+      loggedWaiting_ = true;
+    } else {
+      LogMode(f.planner.mode());
+      // With the flock in, the gates are shut behind it.
+      if (f.planner.mode() == ShepherdPlanner::Mode::Hold)
+        if (auto shut = f.gates.Steer(f.view.dog)) stick = *shut;
+    }
+  }
   if (hands_ == AutopilotHands::Keys) {
     PressArrows(stick);
     return;

@@ -5,9 +5,12 @@
 #include <optional>
 
 #include "game/autopilot/autopilot.h"
+#include "game/autopilot/barn_watch.h"
 #include "game/autopilot/gate_closer.h"
 #include "game/autopilot/level_view.h"
 #include "game/autopilot/shepherd_planner.h"
+#include "game/autopilot/wolf_guard.h"
+#include "game/autopilot/wolf_sight.h"
 #include "host/core/ref.h"
 #include "host/core/system.h"
 
@@ -35,12 +38,20 @@ class AutopilotSystem final : public host::HostSystem {
     ShepherdPlanner planner;
     LevelView view;
     GateCloser gates;
+    BarnWatch barn;
+    // On a wolf level: the guard plays instead of the shepherd.
+    std::unique_ptr<WolfGuard> guard;
+    WolfSight wolves;
+    std::vector<SeenWolf> seen;
   };
 
   void Look();
   void Press(host::Vec2 at);
   void Release(bool away);
   void LogMode(ShepherdPlanner::Mode mode);
+  void LogGuard(WolfGuard::Mode mode);
+  // A wolf level's field, or none.
+  std::unique_ptr<Field> LookForWolves(GoodBoy& dog, FloatingJoystick& joystick);
   // Holds the arrows nearest to `stick` (none for a short one) and lets go of the others.
   void PressArrows(host::Vec2 stick);
 
@@ -53,6 +64,8 @@ class AutopilotSystem final : public host::HostSystem {
   host::Vec2 finger_{};
   int wait_ = 0;  // frames before the next press
   std::optional<ShepherdPlanner::Mode> logged_;
+  bool loggedWaiting_ = false;
+  std::optional<WolfGuard::Mode> loggedGuard_;
 };
 
 }  // namespace game

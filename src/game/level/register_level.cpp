@@ -7,6 +7,7 @@
 #include "game/level/reward.h"
 #include "game/level/spin_limit.h"
 #include "game/level/win_jingle.h"
+#include "game/level/win_on_enable.h"
 #include "game/register.h"
 #include "host/content/component_registry.h"
 
@@ -22,6 +23,7 @@ void RegisterLevelTypes() {
   r.Add<SpinLimit>();
   r.Add<PauseButton>();
   r.Add<PauseScreen>();
+  r.Add<WinOnEnable>();
   r.Add<WinJingle>();
 }
 
