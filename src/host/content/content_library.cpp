@@ -6,6 +6,7 @@
 #include "host/content/asset_registry.h"
 #include "host/content/json_fields.h"
 #include "host/content/object_builder.h"
+#include "host/core/json_error.h"
 #include "host/core/log.h"
 #include "host/core/scene_object.h"
 #include "host/core/template_ref.h"
@@ -48,8 +49,9 @@ bool ContentLibrary::ReadJson(const std::string& rel, json& out, Problems& probl
   ss << in.rdbuf();
   try {
     out = json::parse(ss.str());
-  } catch (const json::parse_error& e) {
-    problems.Add(rel, "", std::string("is not valid JSON: ") + e.what());
+  } catch (const json::exception& e) {
+    // Syntax, and numbers beyond the range of a double.
+    problems.Add(rel, "", "is not valid JSON: " + JsonErrorText(e));
     return false;
   }
   return true;
