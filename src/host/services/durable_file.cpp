@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -61,20 +62,55 @@ std::string LocalTimeStamp() {
 
 }  // namespace
 
-std::string WriteFileWhole(const fs::path& file, const std::string& bytes) {
+namespace {
+
+// Creates the temporary file that WriteFileWhole renames over `file`; -1 and `error` set
+// when it cannot.
+int MakeTemporary(const fs::path& file, std::string& temp, std::string& error) {
   const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
   std::error_code ec;
+  // A rename would replace a device or a folder's entry just as well: only files are ours.
+  if (fs::file_status st = fs::symlink_status(file, ec);
+      fs::exists(st) && !fs::is_regular_file(st) && !fs::is_symlink(st)) {
+    error = file.string() + " is not a regular file";
+    return -1;
+  }
   fs::create_directories(folder, ec);
-  if (ec) return "cannot create folder " + folder.string() + ": " + ec.message();
-
+  if (ec) {
+    error = "cannot create folder " + folder.string() + ": " + ec.message();
+    return -1;
+  }
   // mkstemp opens exclusively, so the temporary file never clobbers anything.
-  std::string temp = (folder / (std::string(".") + file.filename().string() + kTempMark + "XXXXXX")).string();
+  temp = (folder / (std::string(".") + file.filename().string() + kTempMark + "XXXXXX")).string();
   int fd = ::mkstemp(temp.data());
-  if (fd < 0) return "cannot create temporary file in " + folder.string() + ": " + Errno();
+  if (fd < 0) error = "cannot create temporary file in " + folder.string() + ": " + Errno();
+  return fd;
+}
+
+}  // namespace
+
+std::string ProbeWritable(const fs::path& file) {
+  std::string temp, error;
+  int fd = MakeTemporary(file, temp, error);
+  if (fd < 0) return error;
+  ::close(fd);
+  ::unlink(temp.c_str());
+  return {};
+}
+
+std::string WriteFileWhole(const fs::path& file, const std::string& bytes) {
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  std::string temp, error;
+  int fd = MakeTemporary(file, temp, error);
+  if (fd < 0) return error;
   // Held until the fd closes, also by a kill: a lock that can be taken marks a stale file.
   ::flock(fd, LOCK_EX);
+  // mkstemp makes it 0600; the file gets the mode any new file would.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
 
-  std::string error;
+  std::error_code ec;
   if (!WriteAll(fd, bytes)) error = "cannot write " + temp + ": " + Errno();
   else if (::fsync(fd) != 0) error = "cannot flush " + temp + ": " + Errno();
   if (::close(fd) != 0 && error.empty()) error = "cannot close " + temp + ": " + Errno();

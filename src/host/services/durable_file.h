@@ -14,6 +14,10 @@ namespace host {
 // returned; on success returns an empty string.
 std::string WriteFileWhole(const std::filesystem::path& file, const std::string& bytes);
 
+// Whether WriteFileWhole could write `file` now: makes its folder and a temporary file there,
+// then removes the temporary file. Empty when it could, else the reason. Leaves `file` as it is.
+std::string ProbeWritable(const std::filesystem::path& file);
+
 // Reads the whole of a regular file. nullopt when it cannot be opened or read; `why`, when
 // given, then says why ("is a folder, not a file", "Permission denied", ...).
 std::optional<std::string> ReadFileWhole(const std::filesystem::path& file, std::string* why = nullptr);

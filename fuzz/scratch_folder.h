@@ -1,0 +1,35 @@
+#pragma once
+// A private folder for one fuzzing process, emptied between inputs so that files moved aside
+// by one input never meet the next.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fuzz {
+
+inline const std::filesystem::path& ScratchFolder() {
+  static const std::filesystem::path folder = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "flockwork-fuzz-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    std::filesystem::path made = pattern;
+    std::atexit([] { std::filesystem::remove_all(ScratchFolder()); });
+    return made;
+  }();
+  return folder;
+}
+
+// Empties `folder` (made if missing) and writes `size` bytes to `folder/name`.
+inline void WriteOnly(const std::filesystem::path& folder, const std::string& name, const std::uint8_t* data,
+                      std::size_t size) {
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(data),
+                                                       static_cast<std::streamsize>(size));
+}
+
+}  // namespace fuzz
