@@ -19,12 +19,22 @@ namespace host {
 namespace {
 namespace fs = std::filesystem;
 
+// Starts the saver and returns once it says it is about to save.
 pid_t StartSaving(const fs::path& data) {
+  int ready[2];
+  if (::pipe(ready) != 0) return -1;
   pid_t pid = ::fork();
   if (pid == 0) {
+    ::dup2(ready[1], STDOUT_FILENO);
+    ::close(ready[0]);
+    ::close(ready[1]);
     ::execl(FLOCKWORK_SAVE_LOOP, FLOCKWORK_SAVE_LOOP, data.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
+  ::close(ready[1]);
+  char c = 0;
+  if (pid > 0 && ::read(ready[0], &c, 1) != 1) pid = -pid;  // it ended before saving
+  ::close(ready[0]);
   return pid;
 }
 
@@ -32,12 +42,12 @@ TEST(KillTest, AKilledSaveLeavesTheOldRecordOrTheNewOneAndNothingElse) {
   test::TempFolder temp;
   const fs::path data = temp.root() / "data";
   std::mt19937 random(16);
-  std::uniform_int_distribution<int> delayMicros(0, 12000);
+  std::uniform_int_distribution<int> delayMicros(0, 8000);
   long long last = 0;
   int kills = 0, unchanged = 0;
   for (; kills < 300; ++kills) {
     pid_t pid = StartSaving(data);
-    ASSERT_GT(pid, 0);
+    ASSERT_GT(pid, 0) << "the saver did not start";
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
     ::kill(pid, SIGKILL);
     int status = 0;

@@ -151,3 +151,28 @@ TEST_F(SettingsStoreTest, ABadEntryIsLeftOutAndTheGoodOnesKept) {
 
 }  // namespace
 }  // namespace host
+
+namespace host {
+namespace {
+
+TEST_F(SettingsStoreTest, AFileWeMayNotReadIsLeftAloneAndNotWrittenOver) {
+  const std::string text = R"({"joystick_size": {"float": 0.75}})";
+  WriteText(config / "settings.json", text);
+  fs::permissions(config / "settings.json", fs::perms::none);
+  fs::permissions(config, fs::perms::all);
+  const int result = test::InUnprivilegedChild([&] {
+    Log::Clear();
+    SettingsStore settings(config);
+    if (settings.HasKey("joystick_size")) return 1;
+    if (!Log::Contains("permission denied")) return 2;
+    settings.SetInt("privacykey", 1);
+    return 0;
+  });
+  EXPECT_EQ(result, 0);
+  fs::permissions(config / "settings.json", fs::perms::owner_read);
+  EXPECT_EQ(Names(config), std::vector<std::string>{"settings.json"});
+  EXPECT_EQ(ReadText(config / "settings.json"), text);
+}
+
+}  // namespace
+}  // namespace host
