@@ -50,7 +50,8 @@ TEST(HostileCommandLine, ValuesThatNeverEndOrHideJunkAreRefused) {
   for (const char* args : {"--seconds nan", "--seconds inf", "--seconds -1", "--seconds 0x10", "--seconds ''",
                            "--size 100x100junk", "--size x100", "--seed 12abc", "--data-dir ''", "--config-dir ''",
                            "--content ''"}) {
-    auto run = RunFlockwork(args);
+    // A value taken for a run that never ends would hang the test without the timeout.
+    auto run = testing_support::RunCommand("timeout 20 '" FLOCKWORK_BINARY "' --headless " + std::string(args));
     EXPECT_EQ(run.exitCode, 2) << args << "\n" << run.output;
     EXPECT_NE(run.output.find("usage:"), std::string::npos) << args;
   }

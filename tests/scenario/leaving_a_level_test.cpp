@@ -7,6 +7,8 @@
 #include <fstream>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "game/autopilot/level_view.h"
 #include "game/data/level.h"
 #include "game/level/game_manager.h"
@@ -27,12 +29,33 @@ std::string Read(const std::filesystem::path& file) {
 
 enum class WayOut { Menu, Repeat, Quit };
 
+// A copy of the content whose Level1 lists the flock last, after the dog: torn down in that
+// order, the dog leaves the corral while every sheep still stands in it.
+std::filesystem::path FlockLast(const TempDir& dir) {
+  const std::filesystem::path root = dir.path / "content";
+  std::filesystem::copy(FLOCKWORK_CONTENT_DIR, root, std::filesystem::copy_options::recursive);
+  auto scene = nlohmann::ordered_json::parse(Read(root / "scenes/Level1.json"));
+  auto& objects = scene["objects"];
+  for (std::size_t i = 0; i < objects.size(); ++i)
+    if (objects[i].value("name", "") == "Flock") {
+      objects.push_back(objects[i]);
+      objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
+      break;
+    }
+  std::ofstream(root / "scenes/Level1.json", std::ios::trunc) << scene.dump(1);
+  return root;
+}
+
 TEST(LeavingALevel, TearingTheSceneDownNeitherWinsNorSaves) {
-  for (WayOut way : {WayOut::Menu, WayOut::Repeat, WayOut::Quit}) {
-    SCOPED_TRACE(static_cast<int>(way));
+  TempDir copy("leave-content");
+  const std::filesystem::path flockLast = FlockLast(copy);
+  for (int round = 0; round < 6; ++round) {
+    const WayOut way = static_cast<WayOut>(round % 3);
+    const bool shipped = round < 3;
+    SCOPED_TRACE(std::string(shipped ? "shipped order, " : "flock last, ") + "way out " + std::to_string(round % 3));
     TempDir data("leave-data"), config("leave-config");
     game::SessionOptions o;
-    o.content = FLOCKWORK_CONTENT_DIR;
+    o.content = shipped ? std::filesystem::path(FLOCKWORK_CONTENT_DIR) : flockLast;
     o.dataDir = data.path;
     o.configDir = config.path;
     o.seed = 5;
