@@ -12,7 +12,20 @@ namespace host {
 
 namespace fs = std::filesystem;
 
-static std::vector<std::string> JsonFilesUnder(const fs::path& root, const std::string& sub) {
+namespace {
+std::vector<std::pair<std::string, ContentCheck>>& AddedChecks() {
+  static std::vector<std::pair<std::string, ContentCheck>> checks;
+  return checks;
+}
+}  // namespace
+
+void AddContentCheck(const std::string& name, ContentCheck check) {
+  for (auto& [n, c] : AddedChecks())
+    if (n == name) return;
+  AddedChecks().emplace_back(name, std::move(check));
+}
+
+std::vector<std::string> JsonFilesUnder(const fs::path& root, const std::string& sub) {
   std::vector<std::string> out;
   std::error_code ec;
   fs::path dir = root / sub;
@@ -67,6 +80,7 @@ std::vector<ContentProblem> CheckContent(const fs::path& dir) {
     std::string error;
     library.GetAsset(rel, error);
   }
+  for (auto& [name, check] : AddedChecks()) check(library, own);
   for (const char* sub : {"art", "i18n"})
     for (const std::string& rel : JsonFilesUnder(dir, sub)) {
       nlohmann::json j;
