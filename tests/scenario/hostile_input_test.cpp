@@ -173,13 +173,16 @@ TEST(HostileContent, BadNumbersAndDeepTreesAreProblemsNotCrashes) {
        "scenes/Level1.json: /objects/1/children/0/scale: is out of range"},
       {"ten thousand nested children in a scene",
        [](PlantedContent& p) { p.Replace("scenes/Level1.json", "\"objects\": [", "\"objects\": [" + DeepTree(10000) + ","); },
-       "scenes/Level1.json: /objects/0/children/0"},
+       "scenes/Level1.json: /: nests objects and arrays more than 512 levels deep"},
       {"ten thousand nested children in a template",
        [](PlantedContent& p) {
          Write(p.root / "templates/deep.json", DeepTree(10000));
          p.Replace("scenes/Level1.json", "\"objects\": [", "\"objects\": [{\"template\": \"templates/deep.json\"},");
        },
-       "templates/deep.json: /children/0"},
+       "templates/deep.json: /: nests objects and arrays more than 512 levels deep"},
+      {"a tree of objects deeper than a hundred levels",
+       [](PlantedContent& p) { p.Replace("scenes/Level1.json", "\"objects\": [", "\"objects\": [" + DeepTree(150) + ","); },
+       "children/0: objects nest too deeply (more than 100 levels of children)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
