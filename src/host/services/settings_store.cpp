@@ -52,6 +52,7 @@ std::optional<std::variant<int, float>> ParseEntry(const json& entry, std::strin
 }  // namespace
 
 SettingsStore::SettingsStore(fs::path configDir) : file_(std::move(configDir) / "settings.json") {
+  RemoveStaleTemporaries(file_.parent_path());
   Load();
 }
 

@@ -6,7 +6,8 @@
 // A file that is not a JSON object is moved aside to "settings.json.damaged-<time>", logged,
 // and the store starts empty; a bad entry is logged and left out, the good ones kept, and
 // the file copied aside under the same kind of name before a write drops the bad entry.
-// A file this process may not read is left alone and not written over.
+// A file this process may not read is left alone and not written over. Temporary files of a
+// killed write are removed when the store is made.
 #include <filesystem>
 #include <map>
 #include <string>

@@ -62,6 +62,13 @@ TEST_F(SettingsStoreTest, AnIntReadsAsAFloatButAFloatNotAsAnInt) {
   EXPECT_EQ(edited.GetFloat("other"), 2.f);
 }
 
+TEST_F(SettingsStoreTest, TemporaryFilesOfAKilledWriteAreRemovedAtStart) {
+  SettingsStore(config).SetInt("privacykey", 1);
+  WriteText(config / ".settings.json.tmp-q1w2e3", "{");
+  EXPECT_EQ(SettingsStore(config).GetInt("privacykey"), 1);
+  EXPECT_EQ(Names(config), std::vector<std::string>{"settings.json"});
+}
+
 TEST_F(SettingsStoreTest, DeleteAllForgetsEveryKeyOnDiskToo) {
   SettingsStore settings(config);
   settings.SetInt("privacykey", 1);
