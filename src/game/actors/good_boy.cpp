@@ -69,7 +69,11 @@ bool GoodBoy::IsPointerOverUIObject() {
 
 void GoodBoy::OnFrame() {
   GameManager* gm = ActualGameManager.get();
-  if (gm && gm->LockPlayer && host::Input::PointerHeld()) {
+  // In joystick mode only a press that the joystick took steers: one held on the pause screen
+  // or above the joystick's area shows no arrow.
+  FloatingJoystick* j = joy.get();
+  bool steering = !UseJoystick || (j && j->IsHeld() && j->object().activeInHierarchy());
+  if (gm && gm->LockPlayer && host::Input::PointerHeld() && steering) {
     if (host::SceneObject* arrow = ArrowPointer.get()) arrow->SetActive(true);
     if (!UseJoystick && !IsPointerOverUIObject()) SetDestinationFromCameraView();
   }
@@ -151,6 +155,9 @@ void GoodBoy::OnPhysicsStep() {
     if (host::SceneObject* arrow = ArrowPointer.get()) arrow->transform().SetPosition(ahead + toViewer);
     SetLine(pos + host::Vec3{d.x, d.y, 0} * 0.3f + toViewer, ahead + toViewer);
     if (target.Length() < 1) DeactivateUiElements();
+    // Keys and the stick hold no pointer, so the arrow that a held finger shows is shown here.
+    else if (joy && joy->keysSteering)
+      if (host::SceneObject* arrow = ArrowPointer.get()) arrow->SetActive(true);
     return;
   }
   if (host::Distance(pos, Destination) < 1) {

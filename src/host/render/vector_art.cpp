@@ -88,47 +88,66 @@ void Place(std::vector<Vec2>& pts, Vec2 offset, float rotationDeg) {
   for (Vec2& p : pts) p = Vec2{p.x * c - p.y * s, p.x * s + p.y * c} + offset;
 }
 
-void AddShape(ArtReader& r, const json& shape, const std::string& ptr, Mesh& mesh) {
+void AddShape(ArtReader& r, const json& shape, const std::string& ptr, std::vector<ArtShape>& shapes) {
   if (!shape.is_object()) return r.Bad(ptr, "must be an object");
   const json* type = r.Get(shape, "type");
   std::string t = type && type->is_string() ? type->get<std::string>() : "";
-  Vec2 offset = r.Pair(shape, "offset", ptr, {});
-  float rotation = r.Number(shape, "rotation", ptr, 0);
-  Color fill = r.Colour(shape, "fill", ptr, Color{});
-  std::vector<Vec2> outline;  // closed outline, in art units
+  ArtShape a;
+  a.offset = r.Pair(shape, "offset", ptr, {});
+  a.rotation = r.Number(shape, "rotation", ptr, 0);
+  a.fill = r.Colour(shape, "fill", ptr, Color{});
   if (t == "circle") {
+    a.kind = ArtShape::Kind::Ellipse;
     float radius = r.Number(shape, "radius", ptr, 0.5f, true);
-    outline = EllipsePoints({}, {radius, radius});
+    a.radii = {radius, radius};
   } else if (t == "ellipse") {
-    Vec2 radii = r.Pair(shape, "radii", ptr, {0.5f, 0.5f});
-    outline = EllipsePoints({}, radii);
+    a.kind = ArtShape::Kind::Ellipse;
+    a.radii = r.Pair(shape, "radii", ptr, {0.5f, 0.5f});
   } else if (t == "box") {
-    Vec2 size = r.Pair(shape, "size", ptr, {1, 1});
-    float corner = r.Number(shape, "cornerRadius", ptr, 0, true);
-    outline = RoundedBoxPoints(size * -0.5f, size * 0.5f, corner);
+    a.kind = ArtShape::Kind::Box;
+    a.size = r.Pair(shape, "size", ptr, {1, 1});
+    a.cornerRadius = r.Number(shape, "cornerRadius", ptr, 0, true);
   } else if (t == "polygon") {
-    outline = r.Points(shape, ptr, 3);
+    a.kind = ArtShape::Kind::Polygon;
+    a.points = r.Points(shape, ptr, 3);
   } else if (t == "stroke") {
-    auto pts = r.Points(shape, ptr, 2);
-    float width = r.Number(shape, "width", ptr, 0.05f, true);
+    a.kind = ArtShape::Kind::Stroke;
+    a.points = r.Points(shape, ptr, 2);
+    a.width = r.Number(shape, "width", ptr, 0.05f, true);
     const json* closed = r.Get(shape, "closed");
     if (closed && !closed->is_boolean()) r.Bad(ptr + "/closed", "must be true or false");
-    if (!r.ok) return;
-    Place(pts, offset, rotation);
-    AddPolyline(mesh, pts, width, fill, closed && closed->get<bool>());
-    return;
+    a.closed = closed && closed->is_boolean() && closed->get<bool>();
   } else {
     return r.Bad(ptr + "/type", t.empty() ? "must name a shape: circle, ellipse, box, polygon or stroke"
                                           : "unknown shape '" + t + "'");
   }
-  if (!r.ok) return;
-  Place(outline, offset, rotation);
-  AddPolygon(mesh, outline, fill);
-  if (r.Get(shape, "outline")) {
-    Color line = r.Colour(shape, "outline", ptr, Color{0, 0, 0, 1});
-    float width = r.Number(shape, "outlineWidth", ptr, 0.03f, true);
-    if (r.ok) AddPolyline(mesh, outline, width, line, true);
+  if (a.kind != ArtShape::Kind::Stroke && r.Get(shape, "outline")) {
+    a.outlined = true;
+    a.outline = r.Colour(shape, "outline", ptr, Color{0, 0, 0, 1});
+    a.outlineWidth = r.Number(shape, "outlineWidth", ptr, 0.03f, true);
   }
+  if (r.ok) shapes.push_back(std::move(a));
+}
+
+void TessellateShape(const ArtShape& a, float ppu, Mesh& mesh) {
+  // Detail from the shape's size on screen; 0 keeps the fixed detail.
+  auto turn = [&](float radius) { return ppu > 0 ? SegmentsForRadius(radius * ppu) : kFixedDetail; };
+  auto join = [&](float width) { return ppu > 0 ? JoinSegmentsForRadius(width * 0.5f * ppu) : kFixedDetail; };
+  std::vector<Vec2> outline;  // closed outline, in art units
+  switch (a.kind) {
+    case ArtShape::Kind::Ellipse: outline = EllipsePoints({}, a.radii, 0, 360, turn(std::max(a.radii.x, a.radii.y))); break;
+    case ArtShape::Kind::Box: outline = RoundedBoxPoints(a.size * -0.5f, a.size * 0.5f, a.cornerRadius, turn(a.cornerRadius)); break;
+    case ArtShape::Kind::Polygon: outline = a.points; break;
+    case ArtShape::Kind::Stroke: {
+      std::vector<Vec2> pts = a.points;
+      Place(pts, a.offset, a.rotation);
+      AddPolyline(mesh, pts, a.width, a.fill, a.closed, join(a.width));
+      return;
+    }
+  }
+  Place(outline, a.offset, a.rotation);
+  AddPolygon(mesh, outline, a.fill);
+  if (a.outlined) AddPolyline(mesh, outline, a.outlineWidth, a.outline, true, join(a.outlineWidth));
 }
 
 std::unordered_map<std::string, std::unique_ptr<VectorArt>>& Cache() {
@@ -151,8 +170,14 @@ bool ParseVectorArt(const std::string& text, const std::string& name, VectorArt&
     return false;
   }
   out = VectorArt{};
-  for (std::size_t i = 0; i < shapes->size() && r.ok; ++i) AddShape(r, (*shapes)[i], "/shapes/" + std::to_string(i), out.mesh);
+  for (std::size_t i = 0; i < shapes->size() && r.ok; ++i) AddShape(r, (*shapes)[i], "/shapes/" + std::to_string(i), out.shapes);
   if (!r.ok) return false;
+  static std::uint64_t serials = 0;
+  out.serial = ++serials;
+  TessellateArt(out, 0, out.mesh);
+  out.layered = out.shapes.size() > 1;
+  for (const ArtShape& a : out.shapes)
+    if (a.outlined || (a.kind == ArtShape::Kind::Stroke && (a.closed || a.points.size() > 2))) out.layered = true;
   if (!out.mesh.vertices.empty()) {
     out.min = out.max = out.mesh.vertices[0].position;
     for (auto& v : out.mesh.vertices) {
@@ -161,6 +186,10 @@ bool ParseVectorArt(const std::string& text, const std::string& name, VectorArt&
     }
   }
   return true;
+}
+
+void TessellateArt(const VectorArt& art, float pixelsPerUnit, Mesh& out) {
+  for (const ArtShape& a : art.shapes) TessellateShape(a, pixelsPerUnit, out);
 }
 
 const VectorArt* LoadVectorArt(const std::string& path) {
@@ -177,7 +206,16 @@ const VectorArt* LoadVectorArt(const std::string& path) {
   return cache.emplace(full, std::move(art)).first->second.get();
 }
 
-void ClearVectorArtCache() { Cache().clear(); }
+namespace {
+std::uint64_t generation = 1;
+}  // namespace
+
+void ClearVectorArtCache() {
+  Cache().clear();
+  ++generation;
+}
+
+std::uint64_t VectorArtGeneration() { return generation; }
 
 bool IsVectorArtPath(const std::string& path) {
   return path.size() >= 5 && path.compare(path.size() - 5, 5, ".json") == 0;

@@ -1,6 +1,9 @@
 #include "host/ui/button.h"
 
+#include "host/audio/audio.h"
+#include "host/core/host.h"
 #include "host/core/scene_object.h"
+#include "host/ui/ui_event_system.h"
 
 namespace host {
 
@@ -13,9 +16,12 @@ void Button::Describe(FieldVisitor& v) {
   v.Field("transition", transition, kTransitions);
   v.Field("targetGraphic", targetGraphic);
   v.Field("normalColor", normalColor);
+  v.Field("hoverColor", hoverColor);
   v.Field("pressedColor", pressedColor);
   v.Field("disabledColor", disabledColor);
   v.Field("onClick", onClick);
+  v.Field("navigable", navigable);
+  v.Field("clickSound", clickSound);
   v.Method("Click", this, &Button::Click);
   v.Method("SetInteractable", this, &Button::SetInteractable);
 }
@@ -25,8 +31,15 @@ void Button::OnCreate() {
   ApplyTint();
 }
 
+void Button::OnLateFrame() {
+  auto* events = host().Get<UiEventSystem>();
+  hovered_ = events && events->hoverTarget() == &object();
+  ApplyTint();
+}
+
 void Button::OnDisable() {
   pressed_ = false;
+  hovered_ = false;
   if (Graphic* g = targetGraphic.get(); g && transition == Transition::ColorTint) g->SetTint(normalColor);
 }
 
@@ -45,6 +58,11 @@ void Button::OnPointerClick(const PointerEvent&) { Click(); }
 
 void Button::Click() {
   if (!interactable || !isActiveAndEnabled()) return;
+  if (!clickSound.empty()) {
+    EffectOptions o;
+    o.volume = 0.5f;
+    Audio::PlayEffect(clickSound, o);
+  }
   onClick.Invoke();
   onClickCallbacks.Invoke();
 }
@@ -58,7 +76,7 @@ void Button::SetInteractable(bool on) {
 void Button::ApplyTint() {
   Graphic* g = targetGraphic.get();
   if (!g || transition != Transition::ColorTint) return;
-  g->SetTint(!interactable ? disabledColor : pressed_ ? pressedColor : normalColor);
+  g->SetTint(!interactable ? disabledColor : pressed_ ? pressedColor : hovered_ ? hoverColor : normalColor);
 }
 
 }  // namespace host

@@ -52,10 +52,15 @@ void UiEventSystem::Input() {
   auto* input = host_.Get<InputSystem>();
   if (!input) return;
   for (const InputEvent& e : input->frameEvents()) Handle(e);
+  Vec2 at = input->pointerPosition();
+  Graphic* hit = RaycastUi(host_, at);
+  hover_ = FindPointerHandler(hit ? &hit->object() : nullptr, kHookPointerClick);
+  if (pressing_ && hover_.get() != click_.get()) hover_ = nullptr;
 }
 
 void UiEventSystem::Handle(const InputEvent& in) {
-  if (in.type == InputEvent::Type::Key) return;
+  if (in.type != InputEvent::Type::Down && in.type != InputEvent::Type::Move && in.type != InputEvent::Type::Up)
+    return;
   Vec2 p{in.x, in.y};
   PointerEvent e;
   e.position = p;
@@ -96,7 +101,7 @@ void UiEventSystem::Handle(const InputEvent& in) {
       down_ = drag_ = up_ = click_ = nullptr;
       break;
     }
-    case InputEvent::Type::Key:
+    default:
       break;
   }
 }
