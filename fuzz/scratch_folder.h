@@ -5,21 +5,29 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <system_error>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 namespace fuzz {
 
+// Made on first use, removed when the process ends normally.
 inline const std::filesystem::path& ScratchFolder() {
-  static const std::filesystem::path folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "flockwork-fuzz-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    std::filesystem::path made = pattern;
-    std::atexit([] { std::filesystem::remove_all(ScratchFolder()); });
-    return made;
-  }();
-  return folder;
+  struct Folder {
+    std::filesystem::path path;
+    Folder() {
+      std::string pattern = (std::filesystem::temp_directory_path() / "flockwork-fuzz-XXXXXX").string();
+      if (!::mkdtemp(pattern.data())) std::abort();
+      path = pattern;
+    }
+    ~Folder() {
+      std::error_code ec;
+      std::filesystem::remove_all(path, ec);
+    }
+  };
+  static const Folder folder;
+  return folder.path;
 }
 
 // Empties `folder` (made if missing) and writes `size` bytes to `folder/name`.

@@ -25,7 +25,11 @@ cmake --build "$out" -j "${BUILD_JOBS:-6}" --target "${targets[@]/#/fuzz_}"
 
 mkdir -p "$out/logs"
 # The loaders write and flush player files for every input: memory is far quicker than a disk.
-[[ -d /dev/shm && -w /dev/shm ]] && export TMPDIR=/dev/shm
+# libFuzzer ends a timed run without the process's own clean-up, so the scratch folders go here.
+scratch_root=/tmp
+[[ -d /dev/shm && -w /dev/shm ]] && scratch_root=/dev/shm
+export TMPDIR="$(mktemp -d "$scratch_root/flockwork-fuzz-run-XXXXXX")"
+trap 'rm -rf "$TMPDIR"' EXIT
 run() {
   local t="$1"
   mkdir -p "$out/corpus/$t" "$out/crashes/$t"
