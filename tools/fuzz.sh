@@ -18,7 +18,10 @@ jobs="${FUZZ_JOBS:-2}"
 out="$here/build-fuzz"
 
 command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is needed (Debian: clang, libclang-rt-14-dev)"; exit 1; }
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+# Without the "function" check: clang 14 cannot build coroutines with it and coverage together
+# ("Cannot represent a difference across sections").
+flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined"
+flags+=" -fno-omit-frame-pointer"
 cmake -S "$here" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="$flags" -DFLOCKWORK_LIBFUZZER=ON >/dev/null
 cmake --build "$out" -j "${BUILD_JOBS:-6}" --target "${targets[@]/#/fuzz_}"
