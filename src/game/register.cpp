@@ -16,6 +16,7 @@ void RegisterGameTypes() {
   RegisterActorTypes();
   RegisterMissionTypes();
   RegisterMechanismTypes();
+  RegisterSceneryTypes();
   RegisterCameraTypes();
 }
 

@@ -12,6 +12,7 @@ void RegisterLevelTypes();
 void RegisterActorTypes();
 void RegisterMissionTypes();
 void RegisterMechanismTypes();
+void RegisterSceneryTypes();  // the moving scenery, in mechanisms/
 void RegisterCameraTypes();
 
 }  // namespace game
