@@ -17,6 +17,7 @@ struct AppOptions {
   std::string dataDir, configDir;
   std::string content;
   std::string language;  // this run only; the settings keep the player's own choice
+  std::string adverts;  // "ready", "none" or "failing"; empty: the setting decides
   bool autopilot = false;
   bool stateHash = false;
   bool help = false;

@@ -18,6 +18,7 @@ void RegisterGameTypes() {
   RegisterMechanismTypes();
   RegisterSceneryTypes();
   RegisterCameraTypes();
+  RegisterMenuTypes();
 }
 
 }  // namespace game

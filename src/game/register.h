@@ -14,5 +14,6 @@ void RegisterMissionTypes();
 void RegisterMechanismTypes();
 void RegisterSceneryTypes();  // the moving scenery, in mechanisms/
 void RegisterCameraTypes();
+void RegisterMenuTypes();
 
 }  // namespace game

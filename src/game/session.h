@@ -10,6 +10,8 @@
 #include "host/anim/animation_library.h"
 #include "host/content/content_library.h"
 #include "host/core/host.h"
+#include "host/services/application.h"
+#include "host/services/local_adverts.h"
 #include "host/services/localization.h"
 #include "host/services/save_file_store.h"
 #include "host/services/settings_store.h"
@@ -24,6 +26,7 @@ struct SessionOptions {
   std::optional<std::uint64_t> seed;
   host::DisplayOptions display = host::DisplayOptions::Headless();
   std::string language{};  // empty: the settings, else the system's locales, else English
+  std::optional<host::LocalAdverts::Mode> adverts = {};  // none: the setting decides
 };
 
 class GameSession {
@@ -36,6 +39,8 @@ class GameSession {
   host::SaveFileStore& saves() { return *saves_; }
   host::SettingsStore& settings() { return *settings_; }
   host::Localization& localization() { return *localization_; }
+  host::Application& application() { return *application_; }
+  host::LocalAdverts& adverts() { return *adverts_; }
   // None when the back end could not start.
   host::Presentation* presentation() { return presentation_.get(); }
 
@@ -52,6 +57,8 @@ class GameSession {
   std::unique_ptr<host::SettingsStore> settings_;
   std::unique_ptr<host::Localization> localization_;
   std::unique_ptr<host::AnimationLibrary> animations_;
+  std::unique_ptr<host::Application> application_;
+  std::unique_ptr<host::LocalAdverts> adverts_;
   std::unique_ptr<host::Host> host_;
   std::unique_ptr<host::Presentation> presentation_;  // goes before the host
 };

@@ -25,6 +25,9 @@ class RefResolver {
   virtual int LayerIndex(const std::string& name) = 0;
 };
 
+// True when a JSON number becomes a finite float (1e39 would read as infinity).
+bool FitsFloat(const nlohmann::json& number);
+
 // Reads the members of one JSON object into the visited fields. Problems name the file and
 // the JSON pointer; a bad value leaves the field at its default.
 class JsonFieldReader : public FieldVisitor {

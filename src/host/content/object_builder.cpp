@@ -13,6 +13,15 @@ using nlohmann::json;
 
 namespace {
 constexpr int kMaxDepth = 32;  // templates within templates; deeper means a loop
+// Levels of children in one object tree, templates and the parent it is built under included.
+// Every walk of the tree recurses, so a deeper one would end the game on a full stack.
+constexpr int kMaxTreeDepth = 100;
+
+int TreeDepth(const SceneObject* o) {
+  int depth = 0;
+  for (; o; o = o->parentObject()) ++depth;
+  return depth;
+}
 }
 
 class ObjectBuilder::Resolver : public RefResolver {
@@ -91,8 +100,8 @@ static void ReadVec3(const json& j, Vec3& out, const std::string& file, const st
     return;
   }
   for (auto& e : j)
-    if (!e.is_number()) {
-      p.Add(file, ptr, "must be an array of 2 or 3 numbers");
+    if (!e.is_number() || !FitsFloat(e)) {
+      p.Add(file, ptr, e.is_number() ? "holds a number out of range" : "must be an array of 2 or 3 numbers");
       return;
     }
   out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
@@ -135,7 +144,8 @@ void ObjectBuilder::ApplyObjectHeader(SceneObject& o, const json& j, const std::
   }
   if (auto it = j.find("rotation"); it != j.end()) {
     // Euler degrees; a single number turns about z.
-    if (it->is_number()) t.SetLocalEulerAngles({0, 0, it->get<float>()});
+    if (it->is_number() && !FitsFloat(*it)) problems_.Add(file, ptr + "/rotation", "is out of range");
+    else if (it->is_number()) t.SetLocalEulerAngles({0, 0, it->get<float>()});
     else {
       Vec3 e = t.localEulerAngles();
       ReadVec3(*it, e, file, ptr + "/rotation", problems_);
@@ -143,7 +153,9 @@ void ObjectBuilder::ApplyObjectHeader(SceneObject& o, const json& j, const std::
     }
   }
   if (auto it = j.find("scale"); it != j.end()) {
-    if (it->is_number()) {
+    if (it->is_number() && !FitsFloat(*it)) {
+      problems_.Add(file, ptr + "/scale", "is out of range");
+    } else if (it->is_number()) {
       float s = it->get<float>();
       t.SetLocalScale({s, s, s});
     } else {
@@ -164,6 +176,11 @@ SceneObject* ObjectBuilder::BuildNode(const json& j, const std::string& file, co
                                       SceneObject* parent, Scope& scope, int depth) {
   if (!j.is_object()) {
     problems_.Add(file, ptr, "must be an object");
+    return nullptr;
+  }
+  if (TreeDepth(parent) >= kMaxTreeDepth) {
+    problems_.Add(file, ptr, "objects nest too deeply (more than " + std::to_string(kMaxTreeDepth) +
+                                 " levels of children); this object and its children are left out");
     return nullptr;
   }
   for (auto& [k, v] : j.items())

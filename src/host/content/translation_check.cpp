@@ -14,16 +14,23 @@ struct Use {
   std::string file, pointer, name;
 };
 
-void CollectUses(const nlohmann::json& j, const std::string& file, const std::string& ptr, std::vector<Use>& out) {
-  if (j.is_object()) {
-    for (auto& [k, v] : j.items()) {
-      std::string at = ptr + "/" + PointerToken(k);
-      if (k == "translationName" && v.is_string() && !v.get<std::string>().empty())
-        out.push_back({file, at, v.get<std::string>()});
-      else CollectUses(v, file, at, out);
+// Walks with a stack of its own: a hostile file may nest deeper than the call stack goes.
+void CollectUses(const nlohmann::json& root, const std::string& file, std::vector<Use>& out) {
+  std::vector<std::pair<const nlohmann::json*, std::string>> todo{{&root, ""}};
+  while (!todo.empty()) {
+    auto [j, ptr] = std::move(todo.back());
+    todo.pop_back();
+    if (j->is_object()) {
+      for (auto& [k, v] : j->items()) {
+        std::string at = ptr + "/" + PointerToken(k);
+        if (k == "translationName" && v.is_string() && !v.get<std::string>().empty())
+          out.push_back({file, at, v.get<std::string>()});
+        else if (v.is_structured()) todo.emplace_back(&v, at);
+      }
+    } else if (j->is_array()) {
+      for (std::size_t i = 0; i < j->size(); ++i)
+        if ((*j)[i].is_structured()) todo.emplace_back(&(*j)[i], ptr + "/" + std::to_string(i));
     }
-  } else if (j.is_array()) {
-    for (std::size_t i = 0; i < j.size(); ++i) CollectUses(j[i], file, ptr + "/" + std::to_string(i), out);
   }
 }
 
@@ -39,7 +46,7 @@ void CheckTranslations(const std::filesystem::path& dir, Problems& problems) {
     for (const std::string& rel : JsonFilesUnder(dir, sub)) {
       std::ifstream in(dir / rel);
       nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-      if (!j.is_discarded()) CollectUses(j, rel, "", uses);  // a damaged file is reported elsewhere
+      if (!j.is_discarded()) CollectUses(j, rel, uses);  // a damaged file is reported elsewhere
     }
   for (const Use& use : uses)
     for (const LanguageTable& t : tables.Tables())

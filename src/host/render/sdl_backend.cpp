@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "host/core/log.h"
+#include "host/render/png_file.h"
 #include "host/input/input_system.h"
 #include "host/render/backends.h"
 #include "host/render/sdl_painter.h"
@@ -65,6 +66,10 @@ class WindowPresentation : public Presentation {
   }
   bool WriteScreenshot(const std::string& path) override;
   Painter* painter() override { return painter_.get(); }
+  void SetFullscreen(bool on) override { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+  bool fullscreen() const override { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP; }
+  // SDL hands the address to the desktop's opener as one argument, with no shell between.
+  bool OpenLink(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
 
  private:
   void Pointer(InputEvent::Type type, float x, float yDown) {
@@ -107,10 +112,7 @@ void WindowPresentation::KeyEvent(const SDL_KeyboardEvent& k, bool down) {
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER: key = Key::Enter; break;
     case SDL_SCANCODE_F11:
-      if (down) {
-        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-      }
+      if (down) SetFullscreen(!fullscreen());
       return;
     default: return;
   }
@@ -214,9 +216,9 @@ bool WindowPresentation::WriteScreenshot(const std::string& path) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  bool ok = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
-            IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) Log::Error(path + ": screenshot not written: " + SDL_GetError());
+  bool read = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+  if (!read) Log::Error(path + ": screenshot not written: " + SDL_GetError());
+  bool ok = read && WritePng(s, path);
   if (s) SDL_FreeSurface(s);
   return ok;
 }
