@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/data/level_title.h"
 #include "host/core/log.h"
 #include "host/core/scene_object.h"
 #include "host/ui/button.h"
@@ -28,7 +29,7 @@ bool LevelButtonParts::complete() const {
 }
 
 void ShowLevel(const LevelButtonParts& parts, const Level& level, bool completedBadge) {
-  parts.label->SetText(level.LevelName);
+  parts.label->SetText(LevelTitle(parts.label->host(), level));
   parts.images[2]->SetEnabled(level.IsCutScene);
   parts.images[3]->SetEnabled(!level.Available);
   if (completedBadge) parts.images[4]->SetEnabled(level.result > 0);

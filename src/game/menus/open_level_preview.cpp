@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/data/level_title.h"
 #include "host/core/host.h"
 #include "host/core/scene_object.h"
 
@@ -27,7 +28,7 @@ std::string OpenLevelPreview::FormatBestTime(float result) {
 void OpenLevelPreview::UpdateInfo(Level* level) {
   if (!level) return;
   currentLevel = level;
-  if (host::Text* t = LevelName.get()) t->SetText(level->LevelName);
+  if (host::Text* t = LevelName.get()) t->SetText(LevelTitle(host(), *level));
   if (host::Text* t = BestResult.get()) t->SetText(FormatBestTime(level->result));
   if (host::Text* t = Reward.get()) t->SetText(std::to_string(level->rewardAmount));
   if (host::Image* icon = LevelIcon.get()) icon->SetSprite(level->img_texture_preview);
