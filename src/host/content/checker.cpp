@@ -1,6 +1,7 @@
 #include "host/content/checker.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "host/content/content_library.h"
@@ -24,6 +25,13 @@ static std::vector<std::string> JsonFilesUnder(const fs::path& root, const std::
   std::sort(out.begin(), out.end());
   return out;
 }
+
+static std::map<std::string, ContentFileCheck>& FileChecks() {
+  static std::map<std::string, ContentFileCheck> checks;
+  return checks;
+}
+
+void AddContentFileCheck(const std::string& folder, ContentFileCheck check) { FileChecks()[folder] = std::move(check); }
 
 std::vector<ContentProblem> CheckContent(const fs::path& dir) {
   Problems problems;
@@ -67,10 +75,13 @@ std::vector<ContentProblem> CheckContent(const fs::path& dir) {
     std::string error;
     library.GetAsset(rel, error);
   }
-  for (const char* sub : {"art", "i18n"})
+  std::set<std::string> folders = {"art", "i18n"};
+  for (auto& [folder, check] : FileChecks()) folders.insert(folder);
+  for (const std::string& sub : folders)
     for (const std::string& rel : JsonFilesUnder(dir, sub)) {
       nlohmann::json j;
-      library.ReadJson(rel, j, own);
+      if (!library.ReadJson(rel, j, own)) continue;
+      if (auto it = FileChecks().find(sub); it != FileChecks().end()) it->second(j, rel, own);
     }
 
   // The library reports what it met while loading (project, assets); merge without repeats.
