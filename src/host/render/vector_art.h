@@ -13,6 +13,9 @@
 // Files are read once per path and kept.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "host/content/problems.h"
 #include "host/render/mesh.h"
 
 namespace host {
@@ -24,8 +27,10 @@ struct VectorArt {
 
 // The art at a path under the content folder; nullptr (logged once) when it cannot be read.
 const VectorArt* LoadVectorArt(const std::string& contentPath);
-// Parses art from text; errors name `nameForErrors` and the JSON pointer of the bad field.
+// Parses art from text; errors name `nameForErrors` and the JSON pointer of the bad field (logged).
 bool ParseVectorArt(const std::string& json, const std::string& nameForErrors, VectorArt& out);
+// Reads an art file's JSON; every problem goes to `problems` (the content checker's way in).
+bool ReadVectorArt(const nlohmann::json& file, const std::string& relPath, VectorArt& out, Problems& problems);
 void ClearVectorArtCache();
 // True for paths that name vector art rather than a picture.
 bool IsVectorArtPath(const std::string& path);
