@@ -6,6 +6,7 @@
 #include "game/level/game_manager.h"
 #include "game/progress/update_current_scene_name.h"
 #include "host/anim/animator.h"
+#include "host/core/content_rules.h"
 #include "host/core/host.h"
 #include "host/core/log.h"
 #include "host/core/scene.h"
@@ -30,6 +31,20 @@ void GoodBoy::Describe(host::FieldVisitor& v) {
   v.Field("path", path);
   v.Method("Select", this, &GoodBoy::Select);
   v.Method("Deselect", this, &GoodBoy::Deselect);
+}
+
+// The dog steers with the joystick named "Floating Joystick" and answers to the level manager on
+// the main camera; it looks for no substitutes, so the scene must hold both.
+void GoodBoy::Validate(host::ContentRules& rules) {
+  host::SceneObject* j = rules.FindObject("Floating Joystick");
+  if (!j) rules.Problem("", "the scene has no object named \"Floating Joystick\" (the dog's joystick)");
+  else if (!j->GetComponent<FloatingJoystick>()) rules.Problem("", "\"Floating Joystick\" has no FloatingJoystick");
+  host::Camera* main = nullptr;
+  for (host::SceneObject* root : rules.Roots())
+    for (host::Camera* c : root->GetComponentsInChildren<host::Camera>(true))
+      if (!main || (c->object().CompareTag("MainCamera") && !main->object().CompareTag("MainCamera"))) main = c;
+  if (!main || !main->object().GetComponent<GameManager>())
+    rules.Problem("", "the main camera's object has no GameManager");
 }
 
 void GoodBoy::OnCreate() {

@@ -42,6 +42,7 @@ class GoodBoy : public host::Component, public ISelectable {
   host::Ref<host::SceneObject> eventSys;
 
   void Describe(host::FieldVisitor& v) override;
+  void Validate(host::ContentRules& rules) override;
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;

@@ -24,7 +24,7 @@ class Level : public host::Asset {
   bool Available = false;
 
   void Describe(host::FieldVisitor& v) override {
-    v.Field("currentSceneName", currentSceneName);
+    v.Field("currentSceneName", currentSceneName, host::SceneName{});
     v.Field("NextLevel", NextLevel);
     v.Field("icon", icon);
     v.Field("rewardAmount", rewardAmount);

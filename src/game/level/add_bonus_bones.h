@@ -9,6 +9,7 @@ class AddBonusBones : public host::Component {
  public:
   int BonusBonesForLevel = 2;
   void Describe(host::FieldVisitor& v) override { v.Field("BonusBonesForLevel", BonusBonesForLevel); }
+  void Validate(host::ContentRules& rules) override;
   void OnStart() override;
 };
 
