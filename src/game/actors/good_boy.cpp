@@ -62,6 +62,8 @@ void GoodBoy::OnStart() {
   RecordCurrentScene(host());
   eventSys = host().scene().Find("EventSystem");
   UseJoystick = true;
+  if (selected_)
+    if (FloatingJoystick* j = joy.get()) j->object().SetActive(true);
   ActualGameManager = nullptr;
   if (host::Camera* cam = host::Camera::main()) ActualGameManager = cam->object().GetComponent<GameManager>();
   if (!ActualGameManager)
@@ -177,6 +179,7 @@ void GoodBoy::OnPhysicsStep() {
 }
 
 void GoodBoy::Select() {
+  selected_ = true;
   if (UseJoystick)
     if (FloatingJoystick* j = joy.get()) j->object().SetActive(true);
   OnSelected.Invoke();
@@ -186,6 +189,7 @@ void GoodBoy::Select() {
 
 void GoodBoy::Deselect() {
   host::Log::Info("Deselect");
+  selected_ = false;
   if (UseJoystick) {
     if (FloatingJoystick* j = joy.get()) j->object().SetActive(false);
     DeactivateUiElements();

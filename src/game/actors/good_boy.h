@@ -64,6 +64,9 @@ class GoodBoy : public host::Component, public ISelectable {
   void SetLine(host::Vec3 a, host::Vec3 b);
   host::Vec2 CarrierVelocity() const;
   host::Ref<host::Animator> animator_;
+  // Selected and not since deselected: a level manager placed before the dog in its scene
+  // selects it before the dog has switched to joystick mode.
+  bool selected_ = false;
 };
 
 }  // namespace game
