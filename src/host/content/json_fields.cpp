@@ -478,8 +478,8 @@ void JsonFieldWriter::Field(const char* name, WiredCalls& v) {
 }
 
 void JsonFieldWriter::EnumField(const char* name, int& v, std::span<const char* const> names) {
-  if (v >= 0 && v < static_cast<int>(names.size())) out_[name] = names[v];
-  else out_[name] = v;
+  if (v >= 0 && v < static_cast<int>(names.size()) && *names[v]) out_[name] = names[v];
+  else out_[name] = v;  // an entry without a name (an unnamed layer) goes by its number
 }
 
 void JsonFieldWriter::ComponentRef(const char* name, RefSlot& slot) {
