@@ -20,7 +20,7 @@
 namespace game {
 
 void GoodBoy::Describe(host::FieldVisitor& v) {
-  v.Field("MaxSpeed", MaxSpeed);
+  v.Field("MaxSpeed", MaxSpeed, host::Min{0});
   v.Field("DialogueBox", DialogueBox);
   v.Field("ArrowPointer", ArrowPointer);
   v.Field("DottedLine", DottedLine);

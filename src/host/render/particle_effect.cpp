@@ -24,7 +24,7 @@ void ParticleEffect::Describe(FieldVisitor& v) {
   v.Field("playOnStart", playOnStart);
   v.Field("worldSpace", worldSpace);
   v.Field("maxParticles", maxParticles);
-  v.Field("sprite", sprite);
+  v.Field("sprite", sprite, ArtPath{});
   v.Method("Play", ArgKind::None, [this](const CallArg&) { Play(); });
   v.Method("Stop", ArgKind::None, [this](const CallArg&) { Stop(); });
   v.Method("Clear", this, &ParticleEffect::Clear);
