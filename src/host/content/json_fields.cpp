@@ -361,7 +361,10 @@ void JsonFieldReader::Field(const char* name, WiredCalls& v) {
         Bad(ptr + "/argument", "must be null, true/false, a number, a string or {\"object\": \"#id\"}");
       }
     }
-    if (std::string error = CheckWiredCall(call); !error.empty()) Bad(ptr, error);
+    NameKind names = NameKind::None;
+    if (std::string error = CheckWiredCall(call, &names); !error.empty()) Bad(ptr, error);
+    else if (names != NameKind::None)
+      if (std::string error = resolver_.CheckName(names, call.argument.s); !error.empty()) Bad(ptr + "/argument", error);
     out.calls.push_back(std::move(call));
   }
   v = std::move(out);

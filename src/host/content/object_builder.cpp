@@ -276,6 +276,9 @@ class ObjectBuilder::Rules : public ContentRules {
     std::string who = std::string(job->component->TypeName()) + " on \"" + job->component->object().name + "\": ";
     b_.problems_.Add(p.file, ptr, who + message);
   }
+  std::string CheckName(NameKind kind, const std::string& text) const override {
+    return b_.library_ ? b_.library_->CheckName(kind, text) : std::string();
+  }
   const Job* job = nullptr;
 
  private:

@@ -31,10 +31,12 @@ class MethodFinder : public NullFieldVisitor {
     if (found && fit <= fit_) return;
     found = call;
     foundKind = kind;
+    foundNames = contract().names;
     fit_ = fit;
   }
   std::function<void(const CallArg&)> found;
   ArgKind foundKind = ArgKind::None;
+  NameKind foundNames = NameKind::None;
 
  private:
   const std::string& name_;
@@ -68,7 +70,7 @@ CallArg Convert(const CallArg& a, ArgKind to) {
 
 }  // namespace
 
-std::string CheckWiredCall(const WiredCall& call) {
+std::string CheckWiredCall(const WiredCall& call, NameKind* argumentNames) {
   SceneObject* o = call.object.get();
   if (!o) return "its object is missing";
   Component* c = o->GetComponentByTypeName(call.component);
@@ -78,6 +80,7 @@ std::string CheckWiredCall(const WiredCall& call) {
   c->Describe(finder);
   if (!finder.found) return call.component + " has no method " + call.method;
   ArgKind taken = finder.foundKind;
+  if (argumentNames) *argumentNames = a.kind == ArgKind::String ? finder.foundNames : NameKind::None;
   if (taken == a.kind || a.kind == ArgKind::None) return {};
   if (taken == ArgKind::None) return call.method + " takes no argument; this one would be ignored";
   if (taken == ArgKind::Int && a.kind == ArgKind::Float && a.f != static_cast<float>(static_cast<int>(a.f)))

@@ -17,6 +17,9 @@ class ContentRules {
   // Reports a problem of the component being validated, at its field `field` (or at the
   // component itself when empty), as "file: /pointer: message".
   virtual void Problem(const std::string& field, const std::string& message) = 0;
+  // What is wrong with a text that must name a scene, a content file, a tag or a layer; empty
+  // when the content holds it.
+  virtual std::string CheckName(NameKind kind, const std::string& text) const = 0;
 
   // The first object of the file with this exact name, active or not.
   SceneObject* FindObject(const std::string& name) const {

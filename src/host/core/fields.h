@@ -187,6 +187,16 @@ class FieldVisitor {
   void Method(const char* name, C* self, void (C::*fn)(const std::string&)) {
     Method(name, ArgKind::String, [self, fn](const CallArg& a) { (self->*fn)(a.s); });
   }
+  // A method whose text argument names something (`SceneName{}`): wired calls are checked like fields.
+  template <class C, FieldContractPart P>
+  void Method(const char* name, C* self, void (C::*fn)(const std::string&), P part) {
+    FieldContract c;
+    c.Add(part);
+    const FieldContract* outer = contract_;
+    contract_ = &c;
+    Method(name, self, fn);
+    contract_ = outer;
+  }
   template <class C>
   void Method(const char* name, C* self, void (C::*fn)(SceneObject*)) {
     Method(name, ArgKind::Object, [self, fn](const CallArg& a) { (self->*fn)(a.object.get()); });

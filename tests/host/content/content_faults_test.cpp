@@ -35,7 +35,9 @@ class CallTarget : public host::Component {
     v.Method("Go", this, &CallTarget::GoNow);
     v.Method("Go", this, &CallTarget::GoIn);
     v.Method("Take", this, &CallTarget::Take);
+    v.Method("Open", this, &CallTarget::Open, host::SceneName{});
   }
+  void Open(const std::string& scene) { last = scene; }
   void GoNow() { last = "now"; }
   void GoIn(float s) { last = "in " + std::to_string(s).substr(0, 3); }
   void Take(int n) { count = n; }
@@ -127,6 +129,11 @@ TEST_F(ContentFaults, EachPlantedFaultIsAProblemLine) {
        R"({ "id": "t", "components": [ { "type": "CallTarget", "onUse": [
             { "object": "#t", "component": "Recorder", "method": "Bump", "argument": 1 } ] }, { "type": "Recorder" } ] })",
        "scenes/Second.json: /objects/0/components/0/onUse/0: Bump takes no argument; this one would be ignored"},
+      {"a scene name that is not a scene",
+       R"({ "id": "t", "components": [ { "type": "CallTarget", "onUse": [
+            { "object": "#t", "component": "CallTarget", "method": "Open", "argument": "Thrid" } ] } ] })",
+       "scenes/Second.json: /objects/0/components/0/onUse/0/argument: names \"Thrid\", which is not a scene of "
+       "project.json"},
       {"a method that is not there",
        R"({ "id": "t", "components": [ { "type": "CallTarget", "onUse": [
             { "object": "#t", "component": "CallTarget", "method": "Leap" } ] } ] })",
