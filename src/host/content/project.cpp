@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/content/json_fields.h"
 #include "host/core/log.h"
 
 namespace host {
@@ -34,6 +35,24 @@ static ProjectSettings Defaults() {
   return s;
 }
 
+namespace {
+
+// The members of project.json that are plain fields; layers and the collision pairs are maps
+// and pairs of names, read below.
+struct ProjectFields {
+  std::vector<std::string> scenes;
+  std::vector<std::string> tags;
+  float physicsStep = 0.02f;
+
+  void Describe(FieldVisitor& v) {
+    v.Field("scenes", scenes, Required{});
+    v.Field("tags", tags);
+    v.Field("physicsStep", physicsStep);
+  }
+};
+
+}  // namespace
+
 ProjectSettings ProjectSettings::Load(const std::filesystem::path& file, Problems& problems) {
   ProjectSettings s = Defaults();
   const std::string name = file.filename().string();
@@ -47,30 +66,19 @@ ProjectSettings ProjectSettings::Load(const std::filesystem::path& file, Problem
     problems.Add(name, "", "is not a JSON object");
     return s;
   }
-  if (auto it = j.find("scenes"); it != j.end()) {
-    if (!it->is_array()) problems.Add(name, "/scenes", "must be an array of scene file paths");
-    else
-      for (std::size_t i = 0; i < it->size(); ++i) {
-        const auto& e = (*it)[i];
-        if (!e.is_string()) {
-          problems.Add(name, "/scenes/" + std::to_string(i), "must be a string");
-          continue;
-        }
-        std::string p = e.get<std::string>();
-        s.scenePaths.push_back(p);
-        s.sceneNames.push_back(std::filesystem::path(p).stem().string());
-      }
-  } else {
-    problems.Add(name, "/scenes", "is missing");
+  NoRefs noRefs;
+  JsonFieldReader reader(j, name, "", noRefs, problems);
+  ProjectFields fields;
+  fields.physicsStep = s.physicsStep;
+  fields.Describe(reader);
+  // Other modules keep their own settings here (3D gravity, sound), so other members are theirs.
+  for (const std::string& p : fields.scenes) {
+    s.scenePaths.push_back(p);
+    s.sceneNames.push_back(std::filesystem::path(p).stem().string());
   }
-  if (auto it = j.find("tags"); it != j.end()) {
-    if (!it->is_array()) problems.Add(name, "/tags", "must be an array of strings");
-    else
-      for (std::size_t i = 0; i < it->size(); ++i) {
-        if ((*it)[i].is_string()) s.tags.push_back((*it)[i].get<std::string>());
-        else problems.Add(name, "/tags/" + std::to_string(i), "must be a string");
-      }
-  }
+  s.tags = fields.tags;
+  if (fields.physicsStep > 0) s.physicsStep = fields.physicsStep;
+  else problems.Add(name, "/physicsStep", "must be a positive number");
   if (auto it = j.find("layers"); it != j.end()) {
     if (!it->is_object()) problems.Add(name, "/layers", "must map layer numbers to names");
     else
@@ -102,10 +110,6 @@ ProjectSettings ProjectSettings::Load(const std::filesystem::path& file, Problem
         s.collides[a] &= ~(1u << b);
         s.collides[b] &= ~(1u << a);
       }
-  }
-  if (auto it = j.find("physicsStep"); it != j.end()) {
-    if (!it->is_number() || it->get<float>() <= 0) problems.Add(name, "/physicsStep", "must be a positive number");
-    else s.physicsStep = it->get<float>();
   }
   return s;
 }

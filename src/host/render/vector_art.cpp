@@ -20,7 +20,7 @@ enum class ShapeType { Circle, Ellipse, Box, Polygon, Stroke };
 constexpr const char* kShapeTypes[] = {"circle", "ellipse", "box", "polygon", "stroke"};
 
 // One shape of an art file, with the defaults a shape gets for what it leaves out.
-struct ArtShape {
+struct ShapeRecord {
   ShapeType type = ShapeType::Circle;
   Vec2 offset{};
   float rotation = 0;
@@ -65,7 +65,7 @@ bool AddShape(const json& j, const std::string& file, const std::string& ptr, Me
   std::size_t before = problems.list().size();
   NoRefs noRefs;
   JsonFieldReader reader(j, file, ptr, noRefs, problems);
-  ArtShape shape;
+  ShapeRecord shape;
   if (!reader.Has("type")) reader.Problem(ptr + "/type", "must name a shape: circle, ellipse, box, polygon or stroke");
   shape.Describe(reader);
   reader.ReportUnknown({"comment"});
