@@ -123,8 +123,8 @@ void ObjectBuilder::ApplyObjectHeader(SceneObject& o, const json& j, const std::
   JsonFieldReader reader(members, file, ptr, resolver, problems_);
   header.Describe(reader);
   header.ApplyTo(o, [&](const char* name) { return reader.Has(name); });
-  if (!reader.Has("id")) return;
-  if (header.id.empty()) problems_.Add(file, ptr + "/id", "must be a string");
+  if (!reader.Has("id") || !j["id"].is_string()) return;  // a wrong kind is the reader's to report
+  if (header.id.empty()) problems_.Add(file, ptr + "/id", "must not be empty");
   else if (!scope.emplace(header.id, &o).second)
     problems_.Add(file, ptr + "/id", "\"" + header.id + "\" is used by another object");
 }
