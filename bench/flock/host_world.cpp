@@ -16,7 +16,7 @@
 #include "host/physics2d/box_collider2d.h"
 #include "host/physics2d/physics_world.h"
 #include "host/render/content_root.h"
-#include "host/render/presentation.h"
+#include "host/setup/install_presentation.h"
 
 namespace flockbench {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/register.h"
 
-#include "host/content/host_types.h"
+#include "host/setup/host_types.h"
 
 namespace game {
 

@@ -9,9 +9,9 @@
 
 #include "host/content/content_library.h"
 #include "host/core/host.h"
-#include "host/render/presentation.h"
 #include "host/services/save_file_store.h"
 #include "host/services/settings_store.h"
+#include "host/setup/install_presentation.h"
 
 namespace game {
 

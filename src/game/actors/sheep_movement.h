@@ -2,18 +2,15 @@
 // One sheep of a loose flock: cohesion, separation and alignment with the neighbours its
 // trigger meets, a slowly changing wander, three obstacle probes and a speed cap. A sheep never
 // looks for the dog: the dog reaches it only through physics (contact and effector areas).
-#include <optional>
-#include <vector>
-
 #include "host/core/component.h"
-#include "host/core/pool.h"
 #include "host/core/scene_object.h"
 #include "host/core/template_ref.h"
 #include "host/physics2d/body2d.h"
+#include "host/physics2d/neighbour_bodies.h"
+#include "host/physics2d/probe_circles.h"
 
 namespace host {
 class Animator;
-class Physics2DWorld;
 }  // namespace host
 
 namespace game {
@@ -34,8 +31,8 @@ class SheepMovement : public host::Component {
   float rand_weight = 0.3f;
   float view_radius_init = 0;
 
-  // Run-time state.
-  std::vector<host::Ref<host::SceneObject>> MyGroup;
+  // Run-time state. The neighbours, with their bodies, as their trigger contacts found them.
+  host::NeighbourBodies MyGroup;
   host::Ref<host::Body2D> myBody;
   host::Vec2 RandomVelocity{};
   float TurnDirection = 1;
@@ -60,30 +57,10 @@ class SheepMovement : public host::Component {
   host::Routine Unstuck();
 
  private:
-  bool Blocked(const host::Ref<host::SceneObject>& probe) const;
-  bool NearObstacle() const;
-  void MeasureProbeReach() const;
   host::Animator* Anim() const;
-  struct Seen {
-    host::Vec3 position;
-    host::Vec2 velocity;
-  };
-  std::optional<Seen> NeighbourFromObject(std::size_t groupIndex) const;
 
-  mutable host::Ref<host::Animator> animator_;     // found once, not searched every step
-  // How far the probes reach from the sheep, before scale; measured again when a probe is
-  // assigned anew or one of the sheep's children moves within it.
-  struct ProbeReach {
-    bool measured = false;
-    bool elsewhere = false;  // a probe that is not a child of the sheep: ask the probes directly
-    float local = 0;
-    std::uint64_t childMoves = 0;
-    const host::SceneObject* probes[3] = {};
-  };
-  mutable ProbeReach probeReach_;
-  // The body of each MyGroup entry, read every step: from the block pool, reserved once, so that
-  // one sheep's list follows the last's in memory and the flock's step reads them in order.
-  std::vector<host::BodyHandle, host::PoolAllocator<host::BodyHandle>> groupBodies_;
+  mutable host::Ref<host::Animator> animator_;  // found once, not searched every step
+  host::ProbeCircles probes_{0.2f};
 };
 
 }  // namespace game

@@ -116,6 +116,11 @@ static Clock& CurrentClock() {
   Host* h = Host::Current();
   return h ? h->clock() : none;
 }
+Screen Screen::Current() {
+  Host* h = Host::Current();
+  return h ? h->screen() : Screen{};
+}
+
 double Time::time() { return CurrentClock().time; }
 double Time::unscaledTime() { return CurrentClock().unscaledTime; }
 float Time::deltaTime() {

@@ -21,6 +21,7 @@
 
 #include "host/core/routine_scheduler.h"
 #include "host/core/scene.h"
+#include "host/core/screen.h"
 #include "host/core/system.h"
 #include "host/core/time.h"
 
@@ -49,6 +50,9 @@ class Host {
 
   Scene& scene() { return *scene_; }
   Clock& clock() { return clock_; }
+  // What the display draws into; set by the back end the app picks.
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
   const Clock& clock() const { return clock_; }
   RoutineScheduler& routines() { return routines_; }
 
@@ -102,6 +106,7 @@ class Host {
 
   std::unique_ptr<Scene> scene_;
   Clock clock_;
+  Screen screen_;
   RoutineScheduler routines_;
   std::vector<std::unique_ptr<HostSystem>> systems_;
   std::vector<void*> services_;  // by ServiceId

@@ -40,15 +40,9 @@ bool Input::KeyReleased(Key key) {
   auto* s = System();
   return s && s->keyReleased(key);
 }
-int Input::ScreenWidth() {
-  auto* s = System();
-  return s ? s->screenWidth() : 1280;
-}
-int Input::ScreenHeight() {
-  auto* s = System();
-  return s ? s->screenHeight() : 720;
-}
-Vec2 Input::ScreenSize() { return {static_cast<float>(ScreenWidth()), static_cast<float>(ScreenHeight())}; }
+int Input::ScreenWidth() { return Screen::Current().width; }
+int Input::ScreenHeight() { return Screen::Current().height; }
+Vec2 Input::ScreenSize() { return Screen::Current().size(); }
 
 void Input::InjectPointer(PointerAction action, float x, float y) {
   auto* s = System();

@@ -13,11 +13,6 @@ InputSystem::~InputSystem() {
 
 void InputSystem::Push(InputEvent e) { queue_.push_back(e); }
 
-void InputSystem::SetScreenSize(int width, int height) {
-  width_ = width > 0 ? width : 1;
-  height_ = height > 0 ? height : 1;
-}
-
 void InputSystem::PlayScript(InputScript script) {
   script_ = std::move(script);
   scriptCursor_ = 0;
@@ -32,8 +27,8 @@ bool InputSystem::StopRecording() {
   if (!recording_) return false;
   Recording r = std::move(*recording_);
   recording_.reset();
-  r.script.width = width_;
-  r.script.height = height_;
+  r.script.width = host_.screen().width;
+  r.script.height = host_.screen().height;
   return SaveInputScript(r.script, r.path);
 }
 

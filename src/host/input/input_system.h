@@ -24,7 +24,6 @@ class InputSystem : public HostSystem {
 
   // Queued for the next input phase.
   void Push(InputEvent e);
-  void SetScreenSize(int width, int height);
 
   void PlayScript(InputScript script);
   bool playingScript() const { return script_.has_value(); }
@@ -43,8 +42,6 @@ class InputSystem : public HostSystem {
   bool keyHeld(Key k) const { return keys_[static_cast<int>(k)].held; }
   bool keyPressed(Key k) const { return keys_[static_cast<int>(k)].pressed; }
   bool keyReleased(Key k) const { return keys_[static_cast<int>(k)].released; }
-  int screenWidth() const { return width_; }
-  int screenHeight() const { return height_; }
   // This frame's events in order, for the UI event system.
   const std::vector<InputEvent>& frameEvents() const { return frameEvents_; }
 
@@ -68,7 +65,6 @@ class InputSystem : public HostSystem {
     bool held = false, pressed = false, released = false;
   };
   std::array<KeyState, 3> keys_{};
-  int width_ = 1280, height_ = 720;
 };
 
 }  // namespace host

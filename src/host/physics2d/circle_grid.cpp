@@ -102,4 +102,21 @@ void CircleGrid::Remove(int slot) {
   --count_;
 }
 
+void CircleGrid::Check(std::vector<std::string>& faults) const {
+  int seen = 0;
+  for (int c = 0; c < static_cast<int>(cells_.size()); ++c)
+    for (int i = 0; i < static_cast<int>(cells_[c].size()); ++i) {
+      const Item& item = cells_[c][i];
+      const std::string who = "grid item of slot " + std::to_string(item.slot);
+      ++seen;
+      if (item.slot < 0 || item.slot >= static_cast<int>(places_.size()) || places_[item.slot].cell != c ||
+          places_[item.slot].index != i)
+        faults.push_back(who + ": its place is not where it is kept");
+      if (CellOf(item.center) != c) faults.push_back(who + ": kept in a cell that is not its centre's");
+      if (item.reach > maxReach_) faults.push_back(who + ": reaches further than searches look");
+    }
+  if (seen != count_)
+    faults.push_back("grid: counts " + std::to_string(count_) + " items but keeps " + std::to_string(seen));
+}
+
 }  // namespace host

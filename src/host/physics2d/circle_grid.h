@@ -9,6 +9,7 @@
 // elsewhere.
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -36,6 +37,12 @@ class CircleGrid {
   void Update(const Item& item);
   void Remove(int slot);
   bool Holds(int slot) const { return slot < static_cast<int>(places_.size()) && places_[slot].cell >= 0; }
+  // The kept item of `slot`, or none.
+  const Item* Find(int slot) const { return Holds(slot) ? &cells_[places_[slot].cell][places_[slot].index] : nullptr; }
+  int size() const { return count_; }
+  // What is wrong with the cells, one line a fault: every item in the cell of its centre, at
+  // the place its slot says, counted once, within the reach searches allow for. For tests.
+  void Check(std::vector<std::string>& faults) const;
 
   // Calls f(item) for every kept item whose centre lies within its reach of `box`'s cells: a
   // superset of the items whose filed circles meet `box`.

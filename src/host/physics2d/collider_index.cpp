@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <utility>
 
 #include "host/physics2d/collider2d.h"
 
 namespace host {
 namespace {
-void* SlotData(int slot) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(slot)); }
 // A circle that was something else before has come from anywhere.
 constexpr double kFarTravel = 1e9;
 // A collider is filed this much larger than it is (a circle's radius, a box's sides; a tree adds
@@ -33,6 +33,9 @@ std::pair<std::uint64_t, std::uint64_t> PairKey(const TriggerEvent& e) {
 void SortByPair(std::vector<TriggerEvent>& events, std::size_t from) {
   std::sort(events.begin() + static_cast<std::ptrdiff_t>(from), events.end(),
             [](const TriggerEvent& x, const TriggerEvent& y) { return PairKey(x) < PairKey(y); });
+}
+bool SameFat(const b2AABB& a, const b2AABB& b) {
+  return a.lowerBound == b.lowerBound && a.upperBound == b.upperBound;
 }
 // Pairs within a millimetre of changing over are tested every pass, whatever rounding says.
 constexpr float kSlackMargin = 1e-3f;
@@ -78,7 +81,6 @@ int ColliderIndex::Add(Collider2D* collider, const void* body, int layer, bool t
   e.trigger = trigger;
   e.serial = serial;
   e.leaving = false;
-  e.proxy = -1;
   e.listens = 0;
   e.shape = shape;
   e.xf = xf;
@@ -90,42 +92,26 @@ int ColliderIndex::Add(Collider2D* collider, const void* body, int layer, bool t
 }
 
 void ColliderIndex::RefileCircle(int slot) {
-  Entry& e = entries_[slot];
   Hot& h = hot_[slot];
   h.anchor = h.center;
   h.reach = h.radius + kFatMargin;
-  if (grid_.Accepts(h.anchor, h.reach)) {
-    if (e.proxy >= 0) TakeFromTree(slot);
+  if (filing_.GridAccepts(h.anchor, h.reach)) {
+    if (filing_.InTree(slot)) filing_.TakeFromTree(slot);
     FileInGrid(slot);
     return;
   }
-  if (grid_.Holds(slot)) TakeFromGrid(slot);
-  if (e.proxy < 0) {
+  if (filing_.InGrid(slot)) filing_.TakeFromGrid(slot);
+  if (!filing_.InTree(slot)) {
     FileInTree(slot, CircleBox(h.anchor, h.reach));
     return;
   }
   // The margin is round the circle, not ahead of it.
-  TreeOf(e).MoveProxy(e.proxy, CircleBox(h.anchor, h.reach), b2Vec2_zero);
-  h.fat = TreeOf(e).GetFatAABB(e.proxy);
+  h.fat = filing_.MoveInTree(slot, CircleBox(h.anchor, h.reach), b2Vec2_zero);
 }
 
 void ColliderIndex::FileInTree(int slot, const b2AABB& box) {
-  Entry& e = entries_[slot];
-  e.proxy = TreeOf(e).CreateProxy(box, SlotData(slot));
-  hot_[slot].fat = TreeOf(e).GetFatAABB(e.proxy);
-  int kind = e.trigger ? kTrigger : kSolid;
-  ++counts_[kind][e.layer];
-  occupied_ |= 1u << e.layer;
-  Join(kind, e.layer, slot);
-}
-
-void ColliderIndex::TakeFromTree(int slot) {
-  Entry& e = entries_[slot];
-  TreeOf(e).DestroyProxy(e.proxy);
-  e.proxy = -1;
-  int kind = e.trigger ? kTrigger : kSolid;
-  if (--counts_[kind][e.layer] == 0 && counts_[1 - kind][e.layer] == 0) occupied_ &= ~(1u << e.layer);
-  Leave(kind, e.layer, slot);
+  const Entry& e = entries_[slot];
+  hot_[slot].fat = filing_.FileInTree(slot, e.trigger ? ColliderFiling::kTrigger : ColliderFiling::kSolid, e.layer, box);
 }
 
 CircleGrid::Item ColliderIndex::GridItem(int slot) const {
@@ -135,29 +121,16 @@ CircleGrid::Item ColliderIndex::GridItem(int slot) const {
 }
 
 void ColliderIndex::FileInGrid(int slot) {
-  const Entry& e = entries_[slot];
   Hot& h = hot_[slot];
-  if (grid_.Holds(slot)) {
-    grid_.Update(GridItem(slot));
-  } else {
-    grid_.Insert(GridItem(slot));
-    if (gridCounts_[e.layer]++ == 0) gridLayers_ |= 1u << e.layer;
-  }
+  filing_.FileInGrid(GridItem(slot));
   h.fat = CircleBox(h.anchor, h.reach);
-}
-
-void ColliderIndex::TakeFromGrid(int slot) {
-  const Entry& e = entries_[slot];
-  grid_.Remove(slot);
-  if (--gridCounts_[e.layer] == 0) gridLayers_ &= ~(1u << e.layer);
 }
 
 void ColliderIndex::Remove(int slot, std::vector<TriggerEvent>& ends) {
   Entry& e = entries_[slot];
   RemovePairs(slot, ends);
   SetListens(slot, 0);
-  if (grid_.Holds(slot)) TakeFromGrid(slot);
-  else TakeFromTree(slot);
+  filing_.Take(slot);
   e.collider = nullptr;
   movers_[slot] = Mover{};
   freeSlots_.push_back(slot);
@@ -174,32 +147,6 @@ void ColliderIndex::RemovePairs(int slot, std::vector<TriggerEvent>& ends) {
     DestroyPair(p);
   }
   SortByPair(ends, from);
-}
-
-void ColliderIndex::Join(int kind, int layer, int slot) {
-  Few& few = few_[kind][layer];
-  if (!few.valid) return;
-  if (counts_[kind][layer] > kFewMost) {
-    few.valid = false;
-    few.slots.clear();
-    return;
-  }
-  few.slots.push_back(slot);
-}
-
-// Called once the entry is out of its tree but still holds its kind and layer.
-void ColliderIndex::Leave(int kind, int layer, int slot) {
-  Few& few = few_[kind][layer];
-  if (few.valid) {
-    std::erase(few.slots, slot);
-    return;
-  }
-  if (counts_[kind][layer] > kFewMost / 2) return;
-  few.valid = true;
-  for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
-    const Entry& e = entries_[i];
-    if (i != slot && e.collider && e.proxy >= 0 && (e.trigger ? kTrigger : kSolid) == kind && e.layer == layer) few.slots.push_back(i);
-  }
 }
 
 void ColliderIndex::MarkMoved(int slot) {
@@ -242,8 +189,8 @@ void ColliderIndex::SetPose(int slot, const b2Transform& xf) {
   }
   h.reach = -1;
   b2AABB box = e.Bounds();
-  if (grid_.Holds(slot)) {  // was a circle
-    TakeFromGrid(slot);
+  if (filing_.InGrid(slot)) {  // was a circle
+    filing_.TakeFromGrid(slot);
     FileInTree(slot, Grown(box));
     MarkMoved(slot);
     return;
@@ -253,8 +200,7 @@ void ColliderIndex::SetPose(int slot, const b2Transform& xf) {
   if (fat.Contains(box) && box.lowerBound.x - fat.lowerBound.x < kTooFat && box.lowerBound.y - fat.lowerBound.y < kTooFat &&
       fat.upperBound.x - box.upperBound.x < kTooFat && fat.upperBound.y - box.upperBound.y < kTooFat)
     return;
-  TreeOf(e).MoveProxy(e.proxy, Grown(box), d);
-  h.fat = TreeOf(e).GetFatAABB(e.proxy);
+  h.fat = filing_.MoveInTree(slot, Grown(box), d);
   MarkMoved(slot);
 }
 
@@ -344,30 +290,14 @@ void ColliderIndex::FindPairs(int slot) {
     markToken_ = 1;
   }
   for (const Partner& m : partners_[slot]) marks_[m.slot] = markToken_;
-  struct Callback {
-    ColliderIndex* self;
-    const b2DynamicTree* tree;
-    int q;
-    bool QueryCallback(int32 proxy) {
-      self->ConsiderPair(q, static_cast<int>(reinterpret_cast<std::intptr_t>(tree->GetUserData(proxy))), false);
-      return true;
-    }
-  };
-  for (std::uint32_t layers = rows_[e.layer] & occupied_; layers; layers &= layers - 1) {
-    int layer = std::countr_zero(layers);
-    // A trigger meets solids and triggers; a solid meets only triggers.
-    for (int kind : {kTrigger, kSolid}) {
-      if (kind == kSolid && !e.trigger) continue;
-      if (counts_[kind][layer] == 0) continue;
-      Callback cb{this, &trees_[kind][layer], slot};
-      trees_[kind][layer].Query(&cb, fat);
-    }
-  }
-  if (!(gridLayers_ & rows_[e.layer])) return;
+  // A trigger meets solids and triggers; a solid meets only triggers.
+  auto consider = [this, slot](int o) { ConsiderPair(slot, o, false); };
+  filing_.SearchTrees(fat, rows_[e.layer], e.trigger, consider);
+  if (!(filing_.gridLayers() & rows_[e.layer])) return;
   const Hot& h = hot_[slot];
   const std::uint32_t row = rows_[e.layer];
   const bool trigger = e.trigger;
-  grid_.ForEachNear(fat, [&](const CircleGrid::Item& it) {
+  filing_.SearchGrid(fat, [&](const CircleGrid::Item& it) {
     if (!(row >> it.layer & 1u) || (!trigger && !it.trigger)) return;
     // The item's own copy of its filed circle answers whether the filed regions meet, without a
     // look-up (its hot copy's box is that circle's box).
@@ -516,6 +446,106 @@ void ColliderIndex::AllAtPoint(b2Vec2 point, std::uint32_t mask, std::vector<Col
 void ColliderIndex::Sorted(std::vector<Collider2D*>& out, std::size_t from) const {
   std::sort(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
             [](const Collider2D* a, const Collider2D* b) { return a->creationSerial() < b->creationSerial(); });
+}
+
+std::vector<std::string> ColliderIndex::Check() const {
+  std::vector<std::string> faults;
+  const int slots = static_cast<int>(entries_.size());
+  std::vector<bool> live(entries_.size());
+  for (int i = 0; i < slots; ++i) live[i] = entries_[i].collider != nullptr;
+  filing_.Check(live, faults);
+  auto name = [](int slot) { return "slot " + std::to_string(slot); };
+  constexpr float kRounding = 1e-4f;
+
+  for (int i = 0; i < slots; ++i) {
+    if (!live[i]) continue;
+    const Entry& e = entries_[i];
+    const Hot& h = hot_[i];
+    if (e.shape.isCircle) {
+      b2Vec2 center = b2Mul(e.xf, e.shape.circle.m_p);
+      if (h.radius != e.shape.circle.m_radius || !(h.center == center))
+        faults.push_back(name(i) + ": the hot copy of its circle is not where the circle is");
+      if (!(h.reach >= 0) || (h.center - h.anchor).Length() + h.radius > h.reach + kRounding)
+        faults.push_back(name(i) + ": the circle is not inside the circle it is filed as");
+      if (const CircleGrid::Item* it = filing_.GridItemOf(i)) {
+        if (!(it->center == h.anchor) || it->reach != h.reach || it->layer != static_cast<std::uint32_t>(e.layer) ||
+            it->trigger != e.trigger)
+          faults.push_back(name(i) + ": the grid keeps another circle than the one it is filed as");
+        if (!SameFat(h.fat, CircleBox(h.anchor, h.reach))) faults.push_back(name(i) + ": its box is not its filed circle's");
+      }
+    } else {
+      if (h.radius >= 0 || h.reach >= 0) faults.push_back(name(i) + ": a polygon whose hot copy says circle");
+      if (!h.fat.Contains(e.Bounds())) faults.push_back(name(i) + ": lies outside the box it is filed with");
+    }
+    if (const b2AABB* box = filing_.TreeBoxOf(i); box && !SameFat(*box, h.fat))
+      faults.push_back(name(i) + ": its hot box is not the one its tree holds");
+  }
+  for (int i = 0; i < slots; ++i)
+    if (!live[i] && !partners_[i].empty()) faults.push_back(name(i) + ": free, but has partners");
+
+  int livePairs = 0, listed = 0;
+  std::set<std::pair<int, int>> seen;
+  for (int i = 0; i < slots; ++i) listed += static_cast<int>(partners_[i].size());
+  for (int id = 0; id < static_cast<int>(pairs_.size()); ++id) {
+    const Pair& p = pairs_[id];
+    if (p.entry[0] < 0) {
+      if (touching_[id]) faults.push_back("pair " + std::to_string(id) + ": free, but touching");
+      continue;
+    }
+    ++livePairs;
+    const int a = p.entry[0], b = p.entry[1];
+    const std::string who = "pair " + std::to_string(id) + " (" + name(a) + ", " + name(b) + ")";
+    if (a == b || a >= slots || b >= slots || !live[a] || !live[b]) {
+      faults.push_back(who + ": a side holds no collider");
+      continue;
+    }
+    if (!seen.insert({std::min(a, b), std::max(a, b)}).second) faults.push_back(who + ": the two are paired twice");
+    for (int side : {0, 1}) {
+      const auto& list = partners_[p.entry[side]];
+      int at = places_[id][side];
+      if (at < 0 || at >= static_cast<int>(list.size()) || list[at].pair != id || list[at].slot != p.entry[1 - side])
+        faults.push_back(who + ": side " + std::to_string(side) + " does not list it where the pair says");
+    }
+    if (!Candidates(a, b)) faults.push_back(who + ": not a pair the index should keep");
+    const Entry& ea = entries_[a];
+    const Entry& eb = entries_[b];
+    if (static_cast<bool>(touching_[id]) != Overlaps(ea.shape, ea.xf, eb.shape, eb.xf))
+      faults.push_back(who + ": says " + (touching_[id] ? "touching" : "apart") + ", an exact test says otherwise");
+  }
+  if (listed != 2 * livePairs)
+    faults.push_back("partner lists hold " + std::to_string(listed) + " entries for " + std::to_string(livePairs) + " pairs");
+  int freePairs = 0;
+  for (int id = freePair_; id >= 0 && freePairs <= static_cast<int>(pairs_.size()); id = places_[id][0]) {
+    if (pairs_[id].entry[0] >= 0) faults.push_back("pair " + std::to_string(id) + ": in the free list, but in use");
+    ++freePairs;
+  }
+  if (freePairs + livePairs != static_cast<int>(pairs_.size()))
+    faults.push_back("pairs: " + std::to_string(livePairs) + " in use and " + std::to_string(freePairs) +
+                     " free of " + std::to_string(pairs_.size()));
+
+  // Completeness: no two candidates whose filed regions meet go without a pair.
+  for (int a = 0; a < slots; ++a) {
+    if (!live[a]) continue;
+    for (int b = a + 1; b < slots; ++b) {
+      if (!live[b] || !Candidates(a, b) || !FiledNear(hot_[a], hot_[b])) continue;
+      if (!seen.count({a, b})) {
+        faults.push_back(name(a) + " and " + name(b) + ": filed near each other, but not paired");
+        if (faults.size() > 50) return faults;
+      }
+    }
+  }
+  return faults;
+}
+
+bool ColliderIndex::Candidates(int a, int b) const {
+  const Entry& ea = entries_[a];
+  const Entry& eb = entries_[b];
+  const Mover& ma = movers_[a];
+  const Mover& mb = movers_[b];
+  if (!ea.trigger && !eb.trigger) return false;
+  if (!ma.body && !mb.body) return false;
+  if (ma.body == mb.body) return false;
+  return (rows_[ea.layer] >> eb.layer & 1u) != 0;
 }
 
 }  // namespace host

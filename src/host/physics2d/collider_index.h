@@ -4,26 +4,25 @@
 // overlap queries.
 //
 // Each collider is filed with a margin round it: a circle as a larger circle round where it
-// was, anything else as a fat AABB. Small circles (a flock's bodies and neighbour zones) are
-// filed in a grid of cells by their centre; the rest in b2DynamicTrees split by layer and by
-// kind (solid, trigger), so that a masked query walks only its layers and the pair search
-// never meets solid-solid pairs. A collider is searched for new partners only when it leaves
-// what it was filed as, and a pair record lives while the two filed regions meet. After every
-// step each pair whose sides could have changed it is tested exactly: for two circles, once
-// their travels add up to the distance they were from changing over. A step costs one pass
-// over the near pairs (mostly a table read) plus a search for the colliders that moved far;
-// the begins and ends it finds come out in the order their colliders were made.
+// was, anything else as a fat AABB; where it is filed (a grid of small circles, or trees by
+// layer and kind) is ColliderFiling's. A collider is searched for new partners only when it
+// leaves what it was filed as, and a pair record lives while the two filed regions meet. After
+// every step each pair whose sides could have changed it is tested exactly: for two circles,
+// once their travels add up to the distance they were from changing over. A step costs one
+// pass over the near pairs (mostly a table read) plus a search for the colliders that moved
+// far; the begins and ends it finds come out in the order their colliders were made.
 //
 // A pair is a candidate when at least one side is a trigger, at least one side moves with a
 // body, the sides do not move with the same body, and their layers meet.
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <box2d/box2d.h>
 
-#include "host/physics2d/circle_grid.h"
+#include "host/physics2d/collider_filing.h"
 #include "host/physics2d/collider_shape.h"
 
 namespace host {
@@ -43,7 +42,6 @@ class ColliderIndex {
   // circle's centre and radius.
   struct Entry {
     b2Transform xf{b2Vec2_zero, b2Rot(0)};
-    int proxy = -1;
     int layer = 0;
     Collider2D* collider = nullptr;  // none: a free slot
     std::uint64_t serial = 0;
@@ -118,6 +116,13 @@ class ColliderIndex {
   static bool Overlaps(const ColliderShape& a, const b2Transform& xa, const ColliderShape& b,
                        const b2Transform& xb);
 
+  // What is wrong with the index, one line a fault; empty when it is sound. Call it after a
+  // step's UpdatePairs: every collider filed once and round where it is, the hot copies true to
+  // the entries, every pair a candidate listed by both sides, its touching flag what an exact
+  // test says, and a pair for every two candidates whose filed regions meet. For tests: it
+  // compares every two colliders.
+  std::vector<std::string> Check() const;
+
  private:
   // What the pair pass reads of each side, packed apart from the rest of the entry.
   struct Hot {
@@ -157,18 +162,13 @@ class ColliderIndex {
     int slot = -1;
     int pair = -1;
   };
-  enum Kind { kSolid = 0, kTrigger = 1 };
 
   static int Side(const Pair& p, int slot) { return p.entry[0] == slot ? 0 : 1; }
-  b2DynamicTree& TreeOf(const Entry& e) { return trees_[e.trigger ? kTrigger : kSolid][e.layer]; }
-  const b2DynamicTree& TreeOf(const Entry& e) const { return trees_[e.trigger ? kTrigger : kSolid][e.layer]; }
   void MarkMoved(int slot);
   void RefileCircle(int slot);  // round where it is now, in the grid or its tree
   void FileInTree(int slot, const b2AABB& box);
-  void TakeFromTree(int slot);
   CircleGrid::Item GridItem(int slot) const;
   void FileInGrid(int slot);  // files it anew if it is there already
-  void TakeFromGrid(int slot);
   static bool CirclesMeet(b2Vec2 a, float ra, b2Vec2 b, float rb) {
     b2Vec2 d = b - a;
     float r = ra + rb;
@@ -188,55 +188,17 @@ class ColliderIndex {
   void Unlink(int p, int side);
   void RemovePairs(int slot, std::vector<TriggerEvent>& ends);
   void Sorted(std::vector<Collider2D*>& out, std::size_t from) const;
+  bool Candidates(int a, int b) const;  // the pair rule (see the top of this file)
 
-  // Calls f(entry) for every entry of the masked layers whose filed box meets `box` (trees, then grid).
+  // Calls f(entry) for every entry of the masked layers whose filed box meets `box`.
   template <class F>
   void Visit(const b2AABB& box, std::uint32_t mask, F& f) const {
-    struct Callback {
-      const ColliderIndex* self;
-      const b2DynamicTree* tree;
-      F* f;
-      bool QueryCallback(int32 proxy) {
-        (*f)(self->entries_[static_cast<int>(reinterpret_cast<std::intptr_t>(tree->GetUserData(proxy)))]);
-        return true;
-      }
-    };
-    for (std::uint32_t layers = mask & occupied_; layers; layers &= layers - 1) {
-      int layer = std::countr_zero(layers);
-      for (int kind : {kSolid, kTrigger}) {
-        if (counts_[kind][layer] == 0) continue;
-        if (const Few& few = few_[kind][layer]; few.valid) {
-          for (int slot : few.slots)
-            if (b2TestOverlap(hot_[slot].fat, box)) f(entries_[slot]);
-          continue;
-        }
-        Callback cb{this, &trees_[kind][layer], &f};
-        trees_[kind][layer].Query(&cb, box);
-      }
-    }
-    if (!(mask & gridLayers_)) return;
-    grid_.ForEachNear(box, [&](const CircleGrid::Item& it) {
-      if ((mask >> it.layer & 1u) && b2TestOverlap(CircleBox(it.center, it.reach), box)) f(entries_[it.slot]);
-    });
+    auto of = [&](int slot) { f(entries_[slot]); };
+    filing_.Visit(box, mask, of);
   }
 
   std::array<std::uint32_t, 32> rows_{};  // bit j of rows_[i]: layers i and j meet
-  std::array<b2DynamicTree, 32> trees_[2];
-  std::array<int, 32> counts_[2]{};
-  // The slots of a tree that holds only a few proxies (fences, zones): a masked query scans
-  // them instead of walking the tree. Dropped when the tree grows, built again when it shrinks.
-  struct Few {
-    std::vector<int> slots;
-    bool valid = true;
-  };
-  static constexpr int kFewMost = 16;
-  std::array<Few, 32> few_[2];
-  void Join(int kind, int layer, int slot);
-  void Leave(int kind, int layer, int slot);
-  std::uint32_t occupied_ = 0;  // layers with an entry in a tree
-  CircleGrid grid_;
-  std::array<int, 32> gridCounts_{};  // entries in the grid, by layer
-  std::uint32_t gridLayers_ = 0;      // layers with an entry in the grid
+  ColliderFiling filing_;
   std::vector<Entry> entries_;
   std::vector<Hot> hot_;  // by slot, as entries_
   std::vector<std::uint32_t> marks_;  // by slot: partners of the collider FindPairs searches for

@@ -9,6 +9,7 @@
 #include "host/physics2d/body2d.h"
 #include "host/physics2d/collider2d.h"
 #include "host/physics2d/effector2d.h"
+#include "host/physics2d/hinge_joint2d.h"
 #include "host/physics2d/pose2d.h"
 
 namespace host {
@@ -60,19 +61,36 @@ class Physics2DWorld::LayerFilter : public b2ContactFilter {
   const Physics2DWorld& world_;
 };
 
+// Box2D takes a body's joints with it: the hinge forgets its joint then, and makes it again
+// once both bodies are back.
+class Physics2DWorld::JointGoodbye : public b2DestructionListener {
+ public:
+  void SayGoodbye(b2Joint* joint) override {
+    if (auto* h = reinterpret_cast<HingeJoint2D*>(joint->GetUserData().pointer)) {
+      h->joint_ = nullptr;
+      h->joinedTo_ = nullptr;
+    }
+  }
+  void SayGoodbye(b2Fixture*) override {}
+};
+
 Physics2DWorld::Physics2DWorld(Physics2DSettings settings)
     : settings_(std::move(settings)),
       filter_(std::make_unique<LayerFilter>(*this)),
+      goodbye_(std::make_unique<JointGoodbye>()),
       world_(ToB2(settings_.gravity)),
       index_(settings_.collides) {
   world_.SetContactFilter(filter_.get());
+  world_.SetDestructionListener(goodbye_.get());
   // Sleeping bodies would miss things moved onto them by code.
   world_.SetAllowSleeping(false);
   // Continuous collision is paid for only while some body asks for it (see UpdateContinuous).
   world_.SetContinuousPhysics(false);
 }
 
-Physics2DWorld::~Physics2DWorld() = default;
+Physics2DWorld::~Physics2DWorld() {
+  for (HingeJoint2D* h : hinges_) Unjoin(*h);
+}
 
 bool Physics2DWorld::FixturesMeet(const b2Fixture* a, const b2Fixture* b) const {
   return settings_.LayersCollide(FixtureCollider(a)->layer_, FixtureCollider(b)->layer_);
@@ -305,6 +323,53 @@ void Physics2DWorld::AddEffector(Effector2D& e) {
 
 void Physics2DWorld::RemoveEffector(Effector2D& e) { std::erase(effectors_, &e); }
 
+void Physics2DWorld::AddHinge(HingeJoint2D& h) {
+  if (std::find(hinges_.begin(), hinges_.end(), &h) == hinges_.end()) hinges_.push_back(&h);
+}
+
+void Physics2DWorld::RemoveHinge(HingeJoint2D& h) {
+  Unjoin(h);
+  std::erase(hinges_, &h);
+}
+
+void Physics2DWorld::Unjoin(HingeJoint2D& h) {
+  if (!h.joint_) return;
+  world_.DestroyJoint(h.joint_);
+  h.joint_ = nullptr;
+  h.joinedTo_ = nullptr;
+}
+
+// Each hinge is joined while its own body and the one it pins to are both in the world, and
+// made again when the body it names is another than the one it was made with.
+void Physics2DWorld::UpdateHinges() {
+  for (HingeJoint2D* h : hinges_) {
+    Body2D* own = h->object().GetComponent<Body2D>();
+    if (!own && !h->told_) {
+      Log::Error("HingeJoint2D on '" + h->object().name + "': its object has no Body2D to pin");
+      h->told_ = true;
+    }
+    Body2D* other = h->connectedBody.get();
+    bool pinnedToWorld = !h->connectedBody.WasSet();
+    bool want = own && own->body_ && (pinnedToWorld || (other && other->body_ && other != own));
+    if (h->joint_ && (!want || h->joinedTo_ != other)) Unjoin(*h);
+    if (!want || h->joint_) continue;
+    if (!ground_) {
+      b2BodyDef def;
+      ground_ = world_.CreateBody(&def);
+    }
+    b2RevoluteJointDef def;
+    b2Vec2 pin = ToB2(h->transform().TransformPoint({h->anchor.x, h->anchor.y, 0}).xy());
+    def.Initialize(other ? other->body_ : ground_, own->body_, pin);
+    def.collideConnected = h->enableCollision;
+    def.enableLimit = h->useLimits;
+    def.lowerAngle = std::min(h->lowerAngle, h->upperAngle) * kDegToRad;
+    def.upperAngle = std::max(h->lowerAngle, h->upperAngle) * kDegToRad;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(h);
+    h->joint_ = world_.CreateJoint(&def);
+    h->joinedTo_ = other;
+  }
+}
+
 void Physics2DWorld::UpdateContinuous() {
   // Box2D rescans its contact list at every impact while continuous collision is on, so it
   // stays off unless a body is marked as a bullet.
@@ -319,6 +384,7 @@ void Physics2DWorld::BeforePhysicsStep(float dt) {
   PushBodies(dt);
   SyncColliders();
   BuildPendingFixtures();
+  if (!hinges_.empty()) UpdateHinges();
 }
 
 void Physics2DWorld::PhysicsStep(float dt) {

@@ -7,7 +7,8 @@
 // One step:
 //   BeforePhysicsStep  effector forces; transforms moved by code pushed to their bodies and
 //                      body-less colliders; "all frozen" bodies stilled and their pose kept;
-//                      fixtures of colliders that joined or changed shape built
+//                      fixtures of colliders that joined or changed shape built; hinges
+//                      made for bodies that joined, taken out for ones that left
 //   PhysicsStep        b2World::Step with constant iterations
 //   AfterPhysicsStep   frozen poses restored; poses written back to transforms; trigger pass
 //                      (ends owed by colliders that left, then begins and ends, then a stay
@@ -38,6 +39,7 @@ class Body2D;
 class Collider2D;
 class Component;
 class Effector2D;
+class HingeJoint2D;
 
 class Physics2DWorld : public HostSystem {
  public:
@@ -75,10 +77,13 @@ class Physics2DWorld : public HostSystem {
   void FlushEndsOf(Collider2D& c);
   void AddEffector(Effector2D& e);
   void RemoveEffector(Effector2D& e);
+  void AddHinge(HingeJoint2D& h);
+  void RemoveHinge(HingeJoint2D& h);
   void UpdateContinuous();
 
  private:
   class LayerFilter;
+  class JointGoodbye;
   struct Request {
     enum class Op { Refresh, Reshape, Rejoin } op;
     Ref<Collider2D> collider;
@@ -111,15 +116,20 @@ class Physics2DWorld : public HostSystem {
   void Deliver(const std::vector<TriggerEvent>& events);
   void DeliverStays();
   void ApplyQueue();
+  void UpdateHinges();
+  void Unjoin(HingeJoint2D& h);
 
   Physics2DSettings settings_;
   std::unique_ptr<LayerFilter> filter_;
+  std::unique_ptr<JointGoodbye> goodbye_;
   b2World world_;
+  b2Body* ground_ = nullptr;  // what hinges without a connected body are pinned to
   ColliderIndex index_;
   std::vector<Body2D*> bodies_;
   std::vector<BodyState> states_;  // by body slot; a free slot's generation is odd
   std::vector<int> freeStates_;
   std::vector<Effector2D*> effectors_;
+  std::vector<HingeJoint2D*> hinges_;  // in the order they were enabled
   std::vector<TriggerEvent> events_, pendingEnds_, ends_;
   std::vector<Request> queue_;
   std::vector<Ref<Collider2D>> pendingFixtures_;

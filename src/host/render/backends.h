@@ -1,5 +1,5 @@
 #pragma once
-// The SDL back ends, made by InstallPresentation. nullptr (logged) when they cannot start.
+// The SDL back ends. nullptr (logged) when they cannot start. The window feeds its events to `input`.
 #include <memory>
 
 #include "host/render/presentation.h"

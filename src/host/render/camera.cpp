@@ -2,7 +2,6 @@
 
 #include "host/core/host.h"
 #include "host/core/scene_object.h"
-#include "host/input/input.h"
 #include "host/render/enabled_list.h"
 
 namespace host {
@@ -33,7 +32,7 @@ Camera* Camera::MainOf(const Host& host) {
   return tagged ? tagged : first;
 }
 
-Vec2 Camera::screenSize() const { return Input::ScreenSize(); }
+Vec2 Camera::screenSize() const { return host().screen().size(); }
 float Camera::aspect() const {
   Vec2 s = screenSize();
   return s.x / s.y;

@@ -4,11 +4,12 @@
 // screen; the picture keeps the aspect of the size it was given, letterboxed, vsync).
 // The game always sees a screen of `width` x `height` pixels.
 //
-// The app's loop:
+// The app's loop (InstallPresentation is in host/setup, which wires the back end to the host):
 //   auto p = InstallPresentation(host, opts);
 //   while (!quit) { if (!p->PumpEvents()) break; host.Frame(dt); p->Present(); }
 //   if (!path.empty()) p->WriteScreenshot(path);
 // The presentation must be destroyed before its host.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,16 +52,14 @@ class Presentation {
   virtual bool WriteScreenshot(const std::string& pngPath) = 0;
   // What the draw systems draw with; none when headless.
   virtual Painter* painter() { return nullptr; }
+  // Runs once as the back end goes, so that nothing keeps drawing with its painter.
+  void OnClose(std::function<void()> f) { onClose_ = std::move(f); }
 
  private:
-  friend std::unique_ptr<Presentation> InstallPresentation(Host& host, const DisplayOptions& opts);
-  Host* host_ = nullptr;
-  Painter* attached_ = nullptr;
+  std::function<void()> onClose_;
 };
 
-// Adds the input system, the UI event system and the world and UI draw systems to the host
-// and returns the back end; nullptr (logged) when the back end could not start, and then
-// nothing is added.
-std::unique_ptr<Presentation> InstallPresentation(Host& host, const DisplayOptions& opts);
+// A back end that draws nothing and needs no display.
+std::unique_ptr<Presentation> MakeHeadlessPresentation();
 
 }  // namespace host

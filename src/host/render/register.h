@@ -1,9 +1,6 @@
 #pragma once
-// Makes the drawing, UI and input components known to content files.
 namespace host {
-
 class ComponentRegistry;
-
-void RegisterRenderUiInputComponents(ComponentRegistry& registry);
-
+// Cameras, sprites, lines, particles and world text.
+void RegisterRenderComponents(ComponentRegistry& registry);
 }  // namespace host

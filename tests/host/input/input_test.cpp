@@ -9,8 +9,8 @@
 #include "host/core/host.h"
 #include "host/core/log.h"
 #include "host/input/input_system.h"
-#include "host/render/presentation.h"
 #include "host/services/test_folder.h"
+#include "host/setup/install_presentation.h"
 
 namespace host {
 namespace {

@@ -1,8 +1,12 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
 #include <map>
 #include <random>
 #include <utility>
 
 #include "host/physics2d/physics_queries.h"
+#include "host/physics2d/polygon_collider2d.h"
 #include "physics2d_fixture.h"
 
 namespace host::test {
@@ -381,6 +385,7 @@ TEST_F(Physics2DTest, ACrowdsContactsAreTheOnesEveryPairTestedByHandGives) {
       m.object->transform().SetPosition({m.at.x, m.at.y, 0});
     }
     Step();
+    ASSERT_THAT(world->index().Check(), ::testing::IsEmpty()) << "step " << step;
     int wrong = 0;
     for (std::size_t i = 0; i < crowd.size(); ++i)
       for (std::size_t j = i + 1; j < crowd.size(); ++j) {
@@ -395,6 +400,177 @@ TEST_F(Physics2DTest, ACrowdsContactsAreTheOnesEveryPairTestedByHandGives) {
                         << count << ", touching " << touching;
       }
     ASSERT_EQ(wrong, 0) << "step " << step;
+  }
+}
+
+// A crowd of every kind the index files: circles, turning boxes and triangles on bodies,
+// scenery without a body moved by its transform, boxes too long for the small cells, and a
+// group of boards on a layer of their own that grows and shrinks past what a short list holds.
+// Members switch their colliders off and on, and some are destroyed and replaced by new ones.
+// After every step the index's own invariants hold, the contacts heard are the ones an exact
+// test of every pair finds, and overlap queries find what an exact test finds (pairs within a
+// hair of touching are not judged).
+TEST_F(Physics2DTest, ACrowdOfEveryShapeIsFiledSoundlyAndHeardRight) {
+  enum Kind { kCircle, kBox, kTriangle, kSceneryBox, kSceneryCircle, kLongBox, kKinds };
+  struct Member {
+    SceneObject* object = nullptr;
+    Collider2D* collider = nullptr;
+    Kind kind = kCircle;
+    bool trigger = false, body = false, on = true;
+    Vec2 at{0, 0};
+    float angle = 0;  // degrees
+    Vec2 size{1, 1};  // a box's sides; a circle's radius in x; a triangle's scale in x
+  };
+  auto shared = std::make_shared<Heard>();
+  Heard& heard = *shared;
+  std::mt19937 rng(11);
+  auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+  int made = 0;
+  auto make = [&](bool board = false) {
+    Member m;
+    m.kind = board ? kBox : static_cast<Kind>(std::uniform_int_distribution<int>(0, kKinds - 1)(rng));
+    m.at = {uniform(0, 16), uniform(0, 16)};
+    m.angle = uniform(0, 360);
+    m.object = Make((board ? "board" : "c") + std::to_string(made++), m.at, board ? 3 : 0);
+    m.body = m.kind != kSceneryBox && m.kind != kSceneryCircle;
+    m.trigger = m.kind != kTriangle && m.kind != kSceneryCircle;
+    if (m.body) Body(m.object, Body2D::Type::Kinematic);
+    switch (m.kind) {
+      case kCircle:
+      case kSceneryCircle:
+        m.size = {uniform(0.2f, 1.2f), 0};
+        m.collider = Circle(m.object, m.size.x, m.trigger);
+        break;
+      case kBox:
+      case kSceneryBox:
+      case kLongBox:
+        m.size = m.kind == kLongBox ? Vec2{uniform(6, 9), 0.5f} : Vec2{uniform(0.3f, 2), uniform(0.3f, 2)};
+        m.collider = Box(m.object, m.size, m.trigger);
+        break;
+      case kTriangle: {
+        auto* p = m.object->AddComponent<PolygonCollider2D>();
+        p->SetPoints({{-0.6f, -0.4f, 0}, {0.7f, -0.3f, 0}, {0.0f, 0.8f, 0}});
+        m.collider = p;
+        break;
+      }
+      default: break;
+    }
+    m.object->transform().SetEulerAngles({0, 0, m.angle});
+    m.object->AddComponent<CrowdLog>(shared);
+    return m;
+  };
+  // The member's shape in the world, grown by `grow` (negative: shrunk).
+  auto shapeOf = [](const Member& m, float grow, b2CircleShape& circle, b2PolygonShape& poly) -> b2Shape* {
+    if (m.kind == kCircle || m.kind == kSceneryCircle) {
+      circle.m_p.Set(m.at.x, m.at.y);
+      circle.m_radius = m.size.x + grow;
+      return &circle;
+    }
+    float rad = m.angle * 3.14159265f / 180;
+    if (m.kind == kTriangle) {
+      const b2Vec2 local[3] = {{-0.6f, -0.4f}, {0.7f, -0.3f}, {0.0f, 0.8f}};
+      b2Vec2 centroid(0.0333333f, 0.0333333f), world[3];
+      for (int i = 0; i < 3; ++i) {
+        b2Vec2 v = local[i] - centroid;
+        float len = v.Length();
+        v *= (len + grow) / len;
+        v += centroid;
+        world[i].Set(m.at.x + std::cos(rad) * v.x - std::sin(rad) * v.y, m.at.y + std::sin(rad) * v.x + std::cos(rad) * v.y);
+      }
+      poly.Set(world, 3);
+      return &poly;
+    }
+    poly.SetAsBox(m.size.x / 2 + grow, m.size.y / 2 + grow, b2Vec2(m.at.x, m.at.y), rad);
+    return &poly;
+  };
+  // 1: surely touching, 0: surely apart, -1: too close to call.
+  auto judge = [&](const Member& a, const Member& b) {
+    b2Transform id;
+    id.SetIdentity();
+    b2CircleShape ca, cb;
+    b2PolygonShape pa, pb;
+    constexpr float kHair = 2e-4f;
+    if (b2TestOverlap(shapeOf(a, -kHair, ca, pa), 0, shapeOf(b, -kHair, cb, pb), 0, id, id)) return 1;
+    if (!b2TestOverlap(shapeOf(a, kHair, ca, pa), 0, shapeOf(b, kHair, cb, pb), 0, id, id)) return 0;
+    return -1;
+  };
+
+  std::vector<Member> crowd, boards;
+  for (int i = 0; i < 220; ++i) crowd.push_back(make());
+  for (int i = 0; i < 24; ++i) boards.push_back(make(true));
+  std::vector<SceneObject*> dying;
+  for (int step = 0; step < 120; ++step) {
+    // The boards come and go in waves of 30 steps: all of them, then a handful, then all.
+    const bool wave = step / 30 % 2 == 0;
+    for (Member& m : boards)
+      if (m.on != wave && uniform(0, 1) < 0.3f) {
+        m.on = wave;
+        m.collider->SetEnabled(m.on);
+      }
+    for (Member& m : crowd) {
+      float roll = uniform(0, 1);
+      if (roll < 0.01f) m.at = {uniform(0, 16), uniform(0, 16)};
+      else m.at += Vec2{uniform(-0.08f, 0.08f), uniform(-0.08f, 0.08f)};
+      if (m.kind == kBox || m.kind == kLongBox || m.kind == kTriangle || m.kind == kSceneryBox)
+        m.angle += uniform(-6, 6);
+      m.object->transform().SetPosition({m.at.x, m.at.y, 0});
+      m.object->transform().SetEulerAngles({0, 0, m.angle});
+      if (roll > 0.985f) {
+        m.on = !m.on;
+        m.collider->SetEnabled(m.on);
+      }
+    }
+    // A few go for good at the end of this frame, and new ones take their places after it.
+    for (int k = 0; k < 2; ++k) {
+      std::size_t i = std::uniform_int_distribution<std::size_t>(0, crowd.size() - 1)(rng);
+      scene().Destroy(*crowd[i].object);
+      dying.push_back(crowd[i].object);
+      crowd.erase(crowd.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    Step();
+    ASSERT_THAT(world->index().Check(), ::testing::IsEmpty()) << "step " << step;
+    // The destroyed heard the end of every contact they had.
+    for (SceneObject* gone : dying)
+      for (auto& [key, count] : heard)
+        if ((key.first == gone || key.second == gone) && count != 0)
+          ADD_FAILURE() << "step " << step << ": a destroyed member kept a contact";
+    for (SceneObject* gone : dying) std::erase_if(heard, [&](auto& kv) { return kv.first.first == gone || kv.first.second == gone; });
+    dying.clear();
+    int wrong = 0;
+    for (std::size_t i = 0; i < crowd.size(); ++i)
+      for (std::size_t j = i + 1; j < crowd.size(); ++j) {
+        const Member& a = crowd[i];
+        const Member& b = crowd[j];
+        bool candidate = a.on && b.on && (a.trigger || b.trigger) && (a.body || b.body);
+        int verdict = candidate ? judge(a, b) : 0;
+        if (verdict < 0) continue;
+        auto it = heard.find(PairOf(a.object, b.object));
+        int count = it == heard.end() ? 0 : it->second;
+        if (count != (verdict ? 2 : 0) && ++wrong <= 3)
+          ADD_FAILURE() << "step " << step << ": " << a.object->name << " (kind " << a.kind << ") and " << b.object->name
+                        << " (kind " << b.kind << ") heard " << count << ", touching " << verdict;
+      }
+    ASSERT_EQ(wrong, 0) << "step " << step;
+
+    std::vector<Member> all = crowd;
+    all.insert(all.end(), boards.begin(), boards.end());
+    for (int q = 0; q < 6; ++q) {
+      Member probe;
+      probe.kind = kCircle;
+      probe.at = {uniform(0, 16), uniform(0, 16)};
+      probe.size = {uniform(0.1f, 3), 0};
+      std::vector<Collider2D*> found = Physics2D::OverlapCircleAll(probe.at, probe.size.x, Physics2D::kAllLayers);
+      for (const Member& m : all) {
+        int verdict = m.on ? judge(probe, m) : 0;
+        if (verdict < 0) continue;
+        bool listed = std::find(found.begin(), found.end(), m.collider) != found.end();
+        if (listed != (verdict == 1) && ++wrong <= 3)
+          ADD_FAILURE() << "step " << step << ": a query round (" << probe.at.x << ", " << probe.at.y << ") r "
+                        << probe.size.x << (listed ? " found " : " missed ") << m.object->name;
+      }
+    }
+    ASSERT_EQ(wrong, 0) << "step " << step;
+    while (crowd.size() < 220) crowd.push_back(make());
   }
 }
 

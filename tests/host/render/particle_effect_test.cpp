@@ -5,7 +5,7 @@
 #include "host/core/host.h"
 #include "host/core/random.h"
 #include "host/core/scene_object.h"
-#include "host/render/presentation.h"
+#include "host/setup/install_presentation.h"
 
 namespace host {
 namespace {

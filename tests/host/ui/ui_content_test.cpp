@@ -7,9 +7,10 @@
 #include "host/core/log.h"
 #include "host/core/scene_object.h"
 #include "host/input/input.h"
-#include "host/render/presentation.h"
 #include "host/render/register.h"
+#include "host/setup/install_presentation.h"
 #include "host/ui/image.h"
+#include "host/ui/register.h"
 #include "host/ui/slider.h"
 #include "host/ui/ui_rect.h"
 
@@ -17,7 +18,8 @@ namespace host {
 namespace {
 
 TEST(UiContent, AMenuFromContentLaysOutAndAnswersTaps) {
-  RegisterRenderUiInputComponents(ComponentRegistry::Instance());
+  RegisterRenderComponents(ComponentRegistry::Instance());
+  RegisterUiComponents(ComponentRegistry::Instance());
   Log::Clear();
   ContentLibrary library(FLOCKWORK_FIXTURE_DIR "/ui");
   Host host;

@@ -9,7 +9,7 @@
 #include "host/core/log.h"
 #include "host/core/scene_object.h"
 #include "host/input/input.h"
-#include "host/render/presentation.h"
+#include "host/setup/install_presentation.h"
 #include "host/ui/canvas.h"
 #include "host/ui/image.h"
 #include "host/ui/ui_rect.h"

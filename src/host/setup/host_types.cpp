@@ -1,9 +1,10 @@
-#include "host/content/host_types.h"
+#include "host/setup/host_types.h"
 
 #include "host/anim/register.h"
 #include "host/content/component_registry.h"
 #include "host/physics2d/register.h"
 #include "host/render/register.h"
+#include "host/ui/register.h"
 
 namespace host {
 
@@ -11,7 +12,8 @@ void RegisterHostTypes() {
   auto& r = ComponentRegistry::Instance();
   RegisterAnimComponents(r);
   RegisterPhysics2DComponents(r);
-  RegisterRenderUiInputComponents(r);
+  RegisterRenderComponents(r);
+  RegisterUiComponents(r);
 }
 
 }  // namespace host

@@ -1,0 +1,24 @@
+#include "host/ui/register.h"
+
+#include "host/content/component_registry.h"
+#include "host/ui/button.h"
+#include "host/ui/canvas.h"
+#include "host/ui/event_system.h"
+#include "host/ui/image.h"
+#include "host/ui/slider.h"
+#include "host/ui/text.h"
+#include "host/ui/ui_rect.h"
+
+namespace host {
+
+void RegisterUiComponents(ComponentRegistry& r) {
+  r.Add<Canvas>();
+  r.Add<UiRect>();
+  r.Add<Image>();
+  r.Add<Text>();
+  r.Add<Button>();
+  r.Add<Slider>();
+  r.Add<EventSystem>();
+}
+
+}  // namespace host
