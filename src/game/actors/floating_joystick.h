@@ -2,6 +2,7 @@
 // The floating joystick: hidden until a finger goes down on its area, then shown under the
 // finger; it trails the finger when dragged beyond the ring.
 #include "game/actors/joystick.h"
+#include "host/core/content_rules.h"
 #include "host/ui/canvas.h"
 
 namespace game {
@@ -20,6 +21,12 @@ class FloatingJoystick : public Joystick {
   float joyspeed = 0;
   host::Ref<PauseButton> pauseButton;
 
+  // Without a scaler of its own it takes the canvas of the object named "MainCanvas".
+  void Validate(host::ContentRules& rules) override {
+    host::SceneObject* canvas = MainCanvasScaler ? nullptr : rules.FindObject("MainCanvas");
+    if (!MainCanvasScaler && !(canvas && canvas->GetComponent<host::Canvas>()))
+      rules.Problem("MainCanvasScaler", "is not set, and the scene has no object named \"MainCanvas\" with a Canvas");
+  }
   void Describe(host::FieldVisitor& v) override {
     Joystick::Describe(v);
     v.Field("MainCanvasScaler", MainCanvasScaler);

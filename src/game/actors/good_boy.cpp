@@ -45,6 +45,8 @@ void GoodBoy::Validate(host::ContentRules& rules) {
       if (!main || (c->object().CompareTag("MainCamera") && !main->object().CompareTag("MainCamera"))) main = c;
   if (!main || !main->object().GetComponent<GameManager>())
     rules.Problem("", "the main camera's object has no GameManager");
+  if (!DottedLine || !DottedLine->GetComponentInChildren<host::LineRenderer>(true))
+    rules.Problem("DottedLine", "must be an object with a LineRenderer on it or under it (the dog's heading line)");
 }
 
 void GoodBoy::OnCreate() {
