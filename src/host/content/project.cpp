@@ -37,17 +37,15 @@ static ProjectSettings Defaults() {
 
 namespace {
 
-// The members of project.json that are plain fields; layers and the collision pairs are maps
-// and pairs of names, read below.
-struct ProjectFields {
+// The lists of project.json; the layers, the collision pairs and the settings after them are
+// maps, pairs of names and numbers with rules of their own, read below.
+struct ProjectLists {
   std::vector<std::string> scenes;
   std::vector<std::string> tags;
-  float physicsStep = 0.02f;
 
   void Describe(FieldVisitor& v) {
     v.Field("scenes", scenes, Required{});
     v.Field("tags", tags);
-    v.Field("physicsStep", physicsStep);
   }
 };
 
@@ -68,17 +66,13 @@ ProjectSettings ProjectSettings::Load(const std::filesystem::path& file, Problem
   }
   NoRefs noRefs;
   JsonFieldReader reader(j, name, "", noRefs, problems);
-  ProjectFields fields;
-  fields.physicsStep = s.physicsStep;
+  ProjectLists fields;
   fields.Describe(reader);
-  // Other modules keep their own settings here (3D gravity, sound), so other members are theirs.
   for (const std::string& p : fields.scenes) {
     s.scenePaths.push_back(p);
     s.sceneNames.push_back(std::filesystem::path(p).stem().string());
   }
   s.tags = fields.tags;
-  if (fields.physicsStep > 0) s.physicsStep = fields.physicsStep;
-  else problems.Add(name, "/physicsStep", "must be a positive number");
   if (auto it = j.find("layers"); it != j.end()) {
     if (!it->is_object()) problems.Add(name, "/layers", "must map layer numbers to names");
     else
@@ -110,6 +104,10 @@ ProjectSettings ProjectSettings::Load(const std::filesystem::path& file, Problem
         s.collides[a] &= ~(1u << b);
         s.collides[b] &= ~(1u << a);
       }
+  }
+  if (auto it = j.find("physicsStep"); it != j.end()) {
+    if (!it->is_number() || it->get<float>() <= 0) problems.Add(name, "/physicsStep", "must be a positive number");
+    else s.physicsStep = it->get<float>();
   }
   return s;
 }
