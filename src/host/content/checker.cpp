@@ -1,7 +1,6 @@
 #include "host/content/checker.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 
 #include "host/content/content_library.h"
@@ -13,7 +12,20 @@ namespace host {
 
 namespace fs = std::filesystem;
 
-static std::vector<std::string> JsonFilesUnder(const fs::path& root, const std::string& sub) {
+namespace {
+std::vector<std::pair<std::string, ContentCheck>>& AddedChecks() {
+  static std::vector<std::pair<std::string, ContentCheck>> checks;
+  return checks;
+}
+}  // namespace
+
+void AddContentCheck(const std::string& name, ContentCheck check) {
+  for (auto& [n, c] : AddedChecks())
+    if (n == name) return;
+  AddedChecks().emplace_back(name, std::move(check));
+}
+
+std::vector<std::string> JsonFilesUnder(const fs::path& root, const std::string& sub) {
   std::vector<std::string> out;
   std::error_code ec;
   fs::path dir = root / sub;
@@ -25,13 +37,6 @@ static std::vector<std::string> JsonFilesUnder(const fs::path& root, const std::
   std::sort(out.begin(), out.end());
   return out;
 }
-
-static std::map<std::string, ContentFileCheck>& FileChecks() {
-  static std::map<std::string, ContentFileCheck> checks;
-  return checks;
-}
-
-void AddContentFileCheck(const std::string& folder, ContentFileCheck check) { FileChecks()[folder] = std::move(check); }
 
 std::vector<ContentProblem> CheckContent(const fs::path& dir) {
   Problems problems;
@@ -75,13 +80,11 @@ std::vector<ContentProblem> CheckContent(const fs::path& dir) {
     std::string error;
     library.GetAsset(rel, error);
   }
-  std::set<std::string> folders = {"art", "i18n"};
-  for (auto& [folder, check] : FileChecks()) folders.insert(folder);
-  for (const std::string& sub : folders)
+  for (auto& [name, check] : AddedChecks()) check(library, own);
+  for (const char* sub : {"art", "i18n"})
     for (const std::string& rel : JsonFilesUnder(dir, sub)) {
       nlohmann::json j;
-      if (!library.ReadJson(rel, j, own)) continue;
-      if (auto it = FileChecks().find(sub); it != FileChecks().end()) it->second(j, rel, own);
+      library.ReadJson(rel, j, own);
     }
 
   // The library reports what it met while loading (project, assets); merge without repeats.

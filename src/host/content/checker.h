@@ -5,18 +5,20 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "host/content/problems.h"
 
 namespace host {
 
+class ContentLibrary;
+
 std::vector<ContentProblem> CheckContent(const std::filesystem::path& dir);
 
-// How the checker reads the JSON files of one content folder that a module other than this one
-// reads (vector art): the module that reads them adds its reader, and the checker runs it on
-// every file of that folder.
-using ContentFileCheck = std::function<void(const nlohmann::json& file, const std::string& relPath, Problems& problems)>;
-void AddContentFileCheck(const std::string& folder, ContentFileCheck check);
+// A check that a module adds for content of its own (animation files), run after the scenes,
+// templates and assets, in the order added; adding the same name again changes nothing.
+using ContentCheck = std::function<void(ContentLibrary& content, Problems& problems)>;
+void AddContentCheck(const std::string& name, ContentCheck check);
+
+// The .json files under `sub` of a content folder, as sorted paths relative to it.
+std::vector<std::string> JsonFilesUnder(const std::filesystem::path& root, const std::string& sub);
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include "host/content/checker.h"
 #include "host/content/component_registry.h"
+#include "host/content/content_library.h"
 #include "host/render/camera.h"
 #include "host/render/line_renderer.h"
 #include "host/render/particle_effect.h"
@@ -18,9 +19,13 @@ void RegisterRenderComponents(ComponentRegistry& r) {
   r.Add<ParticleEffect>();
   r.Add<TextLabel3D>();
   // The checker reads art files through the same reader as the game.
-  AddContentFileCheck("art", [](const nlohmann::json& file, const std::string& rel, Problems& problems) {
-    VectorArt art;
-    ReadVectorArt(file, rel, art, problems);
+  AddContentCheck("art", [](ContentLibrary& content, Problems& problems) {
+    for (const std::string& rel : JsonFilesUnder(content.root(), "art")) {
+      nlohmann::json file;
+      if (!content.ReadJson(rel, file, problems)) continue;
+      VectorArt art;
+      ReadVectorArt(file, rel, art, problems);
+    }
   });
 }
 
