@@ -398,22 +398,6 @@ void JsonFieldReader::EnumField(const char* name, int& v, std::span<const char* 
   Bad(Ptr(name), "must be one of " + allowed);
 }
 
-void JsonFieldReader::Field(const char* name, double& v) {
-  const json* j = Member(name);
-  if (!j) return;
-  if (!j->is_number()) return Bad(Ptr(name), std::string("must be a number, not ") + KindName(*j));
-  if (!std::isfinite(j->get<double>())) return Bad(Ptr(name), "is out of range");
-  if (MeetsMin(j->get<double>(), Ptr(name))) v = j->get<double>();
-}
-
-void JsonFieldReader::Field(const char* name, std::uint64_t& v) {
-  const json* j = Member(name);
-  if (!j) return;
-  if (j->is_number_unsigned()) v = j->get<std::uint64_t>();
-  else if (j->is_number_integer() && j->get<std::int64_t>() >= 0) v = static_cast<std::uint64_t>(j->get<std::int64_t>());
-  else Bad(Ptr(name), "must be a whole number of at least 0");
-}
-
 void JsonFieldReader::ReadRefSlot(const char* name, RefSlot& slot, bool asset) {
   const json* j = Member(name);
   if (!j) return;

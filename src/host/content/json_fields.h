@@ -69,8 +69,6 @@ class JsonFieldReader : public FieldVisitor {
   void Field(const char* name, TemplateRef& v) override;
   void Field(const char* name, WiredCalls& v) override;
   void EnumField(const char* name, int& v, std::span<const char* const> names) override;
-  void Field(const char* name, double& v) override;
-  void Field(const char* name, std::uint64_t& v) override;
   void ComponentRef(const char* name, RefSlot& slot) override;
   void AssetRef(const char* name, RefSlot& slot) override;
 
@@ -131,8 +129,6 @@ class JsonFieldWriter : public FieldVisitor {
   void Field(const char* name, TemplateRef& v) override;
   void Field(const char* name, WiredCalls& v) override;
   void EnumField(const char* name, int& v, std::span<const char* const> names) override;
-  void Field(const char* name, double& v) override { out_[name] = v; }
-  void Field(const char* name, std::uint64_t& v) override { out_[name] = v; }
   void ComponentRef(const char* name, RefSlot& slot) override;
   void AssetRef(const char* name, RefSlot& slot) override;
 

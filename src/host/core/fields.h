@@ -126,10 +126,6 @@ class FieldVisitor {
   virtual void Field(const char* name, TemplateRef& v) = 0;
   virtual void Field(const char* name, WiredCalls& v) = 0;
   virtual void EnumField(const char* name, int& v, std::span<const char* const> names) = 0;
-  // Wide numbers, for files outside scenes (a recording's seed and times); visitors of
-  // component fields may ignore them.
-  virtual void Field(const char* /*name*/, double& /*v*/) {}
-  virtual void Field(const char* /*name*/, std::uint64_t& /*v*/) {}
   virtual void ComponentRef(const char* name, RefSlot& slot) = 0;
   virtual void AssetRef(const char* name, RefSlot& slot) = 0;
   // A callable method for designer-wired calls; visitors that only handle fields ignore it.

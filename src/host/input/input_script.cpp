@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/content/json_fields.h"
 #include "host/core/log.h"
 #include "host/services/durable_file.h"
 
@@ -15,71 +14,79 @@ namespace {
 constexpr const char* kKeyNames[] = {"Escape", "Menu", "Space"};
 constexpr const char* kTypeNames[] = {"down", "move", "up", "key"};
 
-// An event as the file writes it: the members that may be left out are told apart by the reader.
-struct EventRecord {
-  InputEvent::Type type = InputEvent::Type::Move;
-  std::uint64_t frame = 0;
-  double t = 0;
-  float x = 0, y = 0;
-  Key key = Key::Escape;
-  bool down = false;
+struct Reader {
+  const std::string& file;
+  bool ok = true;
 
-  void Describe(FieldVisitor& v) {
-    v.Field("type", type, kTypeNames);
-    v.Field("frame", frame);
-    v.Field("t", t);
-    v.Field("x", x);
-    v.Field("y", y);
-    v.Field("key", key, kKeyNames);
-    v.Field("down", down);
+  void Bad(const std::string& pointer, const std::string& what) {
+    if (ok) Log::Error(file + ": " + (pointer.empty() ? "" : pointer + ": ") + what);
+    ok = false;
+  }
+  const json* Member(const json& obj, const char* name) {
+    auto it = obj.find(name);
+    return it == obj.end() ? nullptr : &*it;
+  }
+  template <class T>
+  std::optional<T> Number(const json& obj, const char* name, const std::string& ptr, bool whole) {
+    const json* j = Member(obj, name);
+    if (!j) return std::nullopt;
+    if (!j->is_number() || (whole && !j->is_number_integer()) ||
+        (whole && std::is_unsigned_v<T> && j->get<std::int64_t>() < 0)) {
+      Bad(ptr + "/" + name, whole ? "must be a whole number of at least 0" : "must be a number");
+      return std::nullopt;
+    }
+    return j->get<T>();
   }
 };
 
-// The file's own members besides its events.
-struct ScriptHeader {
-  std::uint64_t seed = 0;
-  std::vector<int> size;
-  std::vector<float> timeSteps;
-
-  void Describe(FieldVisitor& v) {
-    v.Field("seed", seed);
-    v.Field("size", size);
-    v.Field("timeSteps", timeSteps, Min{0});
-  }
-};
-
-std::optional<InputEvent> ReadEvent(const json& j, const std::string& file, const std::string& ptr, Problems& problems) {
+std::optional<InputEvent> ReadEvent(Reader& r, const json& j, const std::string& ptr) {
   if (!j.is_object()) {
-    problems.Add(file, ptr, "must be an object");
+    r.Bad(ptr, "must be an object");
     return std::nullopt;
   }
-  NoRefs noRefs;
-  JsonFieldReader reader(j, file, ptr, noRefs, problems);
-  if (!reader.Has("type")) {
-    reader.Problem(ptr + "/type", "must be one of \"down\", \"move\", \"up\", \"key\"");
-    return std::nullopt;
-  }
-  std::size_t before = problems.list().size();
-  EventRecord r;
-  r.Describe(reader);
-  reader.ReportUnknown({"comment"});
-  if (problems.list().size() != before) return std::nullopt;
   InputEvent e;
-  e.type = r.type;
-  if (reader.Has("frame")) e.frame = r.frame;
-  if (reader.Has("t")) e.t = r.t;
-  if (e.type == InputEvent::Type::Key) {
-    if (!reader.Has("key")) reader.Problem(ptr + "/key", "must be one of \"Escape\", \"Menu\", \"Space\"");
-    else if (!reader.Has("down")) reader.Problem(ptr + "/down", "must be true or false");
-    e.key = r.key;
-    e.down = r.down;
-  } else {
-    if (!reader.Has("x") || !reader.Has("y"))
-      reader.Problem(ptr + (reader.Has("x") ? "/y" : "/x"), "a pointer event needs x and y");
-    e.x = r.x;
-    e.y = r.y;
+  const json* type = r.Member(j, "type");
+  if (!type || !type->is_string()) {
+    r.Bad(ptr + "/type", "must be one of \"down\", \"move\", \"up\", \"key\"");
+    return std::nullopt;
   }
-  if (problems.list().size() != before) return std::nullopt;
+  std::string t = type->get<std::string>();
+  int found = -1;
+  for (int i = 0; i < 4; ++i)
+    if (t == kTypeNames[i]) found = i;
+  if (found < 0) {
+    r.Bad(ptr + "/type", "unknown event type '" + t + "'");
+    return std::nullopt;
+  }
+  e.type = static_cast<InputEvent::Type>(found);
+  e.frame = r.Number<std::uint64_t>(j, "frame", ptr, true);
+  e.t = r.Number<double>(j, "t", ptr, false);
+  if (e.type == InputEvent::Type::Key) {
+    const json* key = r.Member(j, "key");
+    int k = -1;
+    if (key && key->is_string())
+      for (int i = 0; i < 3; ++i)
+        if (key->get<std::string>() == kKeyNames[i]) k = i;
+    if (k < 0) {
+      r.Bad(ptr + "/key", "must be one of \"Escape\", \"Menu\", \"Space\"");
+      return std::nullopt;
+    }
+    e.key = static_cast<Key>(k);
+    const json* down = r.Member(j, "down");
+    if (!down || !down->is_boolean()) {
+      r.Bad(ptr + "/down", "must be true or false");
+      return std::nullopt;
+    }
+    e.down = down->get<bool>();
+  } else {
+    auto x = r.Number<float>(j, "x", ptr, false);
+    auto y = r.Number<float>(j, "y", ptr, false);
+    if (r.ok && (!x || !y)) r.Bad(ptr + (x ? "/y" : "/x"), "a pointer event needs x and y");
+    if (!r.ok) return std::nullopt;
+    e.x = *x;
+    e.y = *y;
+  }
+  if (!r.ok) return std::nullopt;
   return e;
 }
 
@@ -91,47 +98,44 @@ float InputScript::TimeStep(std::uint64_t frame, float fallback) const {
   return frame >= 1 && frame <= timeSteps.size() ? timeSteps[frame - 1] : fallback;
 }
 
-static std::optional<InputScript> ReadInputScript(const std::string& text, const std::string& name, Problems& problems) {
+std::optional<InputScript> ParseInputScript(const std::string& text, const std::string& name) {
+  Reader r{name};
   json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded()) {
-    problems.Add(name, "", "is not valid JSON");
+    r.Bad("", "not valid JSON");
     return std::nullopt;
   }
   if (!doc.is_object()) {
-    problems.Add(name, "", "must be an object with \"events\"");
+    r.Bad("", "must be an object with \"events\"");
     return std::nullopt;
   }
-  NoRefs noRefs;
-  JsonFieldReader reader(doc, name, "", noRefs, problems);
-  ScriptHeader h;
-  h.Describe(reader);
-  reader.ReportUnknown({"events", "comment"});
   InputScript s;
-  if (reader.Has("seed")) s.seed = h.seed;
-  if (reader.Has("size") && problems.Empty()) {
-    if (h.size.size() != 2 || h.size[0] <= 0 || h.size[1] <= 0) problems.Add(name, "/size", "must be [width, height] in whole pixels");
+  s.seed = r.Number<std::uint64_t>(doc, "seed", "", true);
+  if (const json* size = r.Member(doc, "size")) {
+    if (!size->is_array() || size->size() != 2 || !(*size)[0].is_number_integer() ||
+        !(*size)[1].is_number_integer() || (*size)[0].get<int>() <= 0 || (*size)[1].get<int>() <= 0)
+      r.Bad("/size", "must be [width, height] in whole pixels");
     else {
-      s.width = h.size[0];
-      s.height = h.size[1];
+      s.width = (*size)[0].get<int>();
+      s.height = (*size)[1].get<int>();
     }
   }
-  s.timeSteps = h.timeSteps;
-  if (doc.contains("events")) {
-    const json& events = doc["events"];
-    if (!events.is_array()) problems.Add(name, "/events", "must be an array");
+  if (const json* steps = r.Member(doc, "timeSteps")) {
+    if (!steps->is_array()) r.Bad("/timeSteps", "must be an array of seconds");
     else
-      for (std::size_t i = 0; i < events.size() && problems.Empty(); ++i)
-        if (auto e = ReadEvent(events[i], name, "/events/" + std::to_string(i), problems)) s.events.push_back(*e);
+      for (std::size_t i = 0; i < steps->size() && r.ok; ++i) {
+        const json& v = (*steps)[i];
+        if (!v.is_number() || v.get<double>() < 0) r.Bad("/timeSteps/" + std::to_string(i), "must be a number of seconds of at least 0");
+        else s.timeSteps.push_back(v.get<float>());
+      }
   }
-  if (!problems.Empty()) return std::nullopt;
+  const json* events = r.Member(doc, "events");
+  if (events && !events->is_array()) r.Bad("/events", "must be an array");
+  if (events && events->is_array())
+    for (std::size_t i = 0; i < events->size() && r.ok; ++i)
+      if (auto e = ReadEvent(r, (*events)[i], "/events/" + std::to_string(i))) s.events.push_back(*e);
+  if (!r.ok) return std::nullopt;
   return s;
-}
-
-std::optional<InputScript> ParseInputScript(const std::string& text, const std::string& name) {
-  Problems problems;
-  auto script = ReadInputScript(text, name, problems);
-  problems.LogAll();
-  return script;
 }
 
 std::optional<InputScript> LoadInputScript(const std::string& path) {

@@ -139,9 +139,9 @@ TEST(Input, BadScriptsNameTheFileAndTheField) {
     const char* json;
     const char* message;
   } cases[] = {
-      {"{\"events\": [", "taps.json: /: is not valid JSON"},
+      {"{\"events\": [", "taps.json: not valid JSON"},
       {R"({"events": {}})", "taps.json: /events: must be an array"},
-      {R"({"events": [{"type": "jump"}]})", "taps.json: /events/0/type: must be one of \"down\""},
+      {R"({"events": [{"type": "jump"}]})", "taps.json: /events/0/type: unknown event type 'jump'"},
       {R"({"events": [{"type": "down", "x": 1}]})", "taps.json: /events/0/y: a pointer event needs x and y"},
       {R"({"events": [{"type": "key", "key": "Enter", "down": true}]})", "taps.json: /events/0/key: must be one of"},
       {R"({"events": [{"frame": -2, "type": "up", "x": 1, "y": 1}]})", "taps.json: /events/0/frame: must be a whole number"},
