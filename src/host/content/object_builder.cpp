@@ -263,7 +263,7 @@ void ObjectBuilder::ReadFields() {
 
 class ObjectBuilder::Rules : public ContentRules {
  public:
-  Rules(ObjectBuilder& b) : b_(b) {}
+  explicit Rules(ObjectBuilder& b) : b_(b) {}
   const std::vector<SceneObject*>& Roots() const override { return b_.roots_; }
   void Problem(const std::string& field, const std::string& message) override {
     const Place& p = job->place;
