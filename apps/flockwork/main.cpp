@@ -11,7 +11,7 @@
 #include "host/core/log.h"
 #include "host/core/random.h"
 #include "host/input/input.h"
-#include "host/physics2d/state_hash.h"
+#include "host/setup/state_hash.h"
 #include "options.h"
 
 #ifndef FLOCKWORK_CONTENT_DIR

@@ -39,7 +39,7 @@ SheepValues ReadSheepValues(const std::string& contentDir) {
   const std::string file = contentDir + "/templates/sheep.json";
   json t = ReadFile(file);
   SheepValues v;
-  v.sheepLayer = project.LayerIndex(t.value("layer", "Default"));
+  v.sheepLayer = project.LayerIndex(t.value("layer", "General"));
   v.fenceLayer = project.LayerIndex("Fences");
   if (v.sheepLayer < 0 || v.fenceLayer < 0) throw std::runtime_error(file + "/layer: unknown layer");
   // The plain Box2D worlds keep the layer in b2Filter's 16 category bits.

@@ -6,6 +6,7 @@
 #include "host/core/log.h"
 #include "host/core/random.h"
 #include "host/physics2d/physics_world.h"
+#include "host/physics3d/physics3d_world.h"
 #include "host/render/content_root.h"
 #include "host/services/data_folders.h"
 
@@ -37,7 +38,15 @@ GameSession::GameSession(const SessionOptions& options) {
   physics.step = project.physicsStep;
   physics.collides = project.collides;
   physics.layerNames = project.layers;
+  physics.queryLayers = project.queryLayers;
   host_->AddSystem(std::make_unique<host::Physics2DWorld>(physics));
+  host::Physics3DSettings physics3D;
+  physics3D.step = project.physicsStep;
+  physics3D.gravity = project.gravity3D;
+  physics3D.collides = project.collides;
+  physics3D.layerNames = project.layers;
+  physics3D.queryLayers = project.queryLayers;
+  host_->AddSystem(std::make_unique<host::Physics3DWorld>(physics3D));
   host::SetContentRoot(options.content.string());
   presentation_ = host::InstallPresentation(*host_, options.display);
 }

@@ -26,11 +26,7 @@ std::string PointerToken(const std::string& key) {
 
 static ProjectSettings Defaults() {
   ProjectSettings s;
-  s.layers[0] = "Default";
-  s.layers[1] = "TransparentFX";
-  s.layers[2] = "Ignore Raycast";
-  s.layers[4] = "Water";
-  s.layers[5] = "UI";
+  s.layers[0] = "General";  // where objects that name no layer go
   s.collides.fill(0xFFFFFFFFu);
   return s;
 }
@@ -104,6 +100,25 @@ ProjectSettings ProjectSettings::Load(const std::filesystem::path& file, Problem
         s.collides[a] &= ~(1u << b);
         s.collides[b] &= ~(1u << a);
       }
+  }
+  if (auto it = j.find("queryLayers"); it != j.end()) {
+    if (!it->is_array()) {
+      problems.Add(name, "/queryLayers", "must be an array of layer names");
+    } else {
+      s.queryLayers = 0;
+      for (std::size_t i = 0; i < it->size(); ++i) {
+        const auto& e = (*it)[i];
+        int layer = e.is_string() ? s.LayerIndex(e.get<std::string>()) : -1;
+        if (layer < 0) problems.Add(name, "/queryLayers/" + std::to_string(i), "must name a layer");
+        else s.queryLayers |= 1u << layer;
+      }
+    }
+  }
+  if (auto it = j.find("gravity3D"); it != j.end()) {
+    bool ok = it->is_array() && it->size() == 3 &&
+              std::all_of(it->begin(), it->end(), [](const nlohmann::json& e) { return e.is_number(); });
+    if (!ok) problems.Add(name, "/gravity3D", "must be three numbers [x, y, z]");
+    else s.gravity3D = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
   }
   if (auto it = j.find("physicsStep"); it != j.end()) {
     if (!it->is_number() || it->get<float>() <= 0) problems.Add(name, "/physicsStep", "must be a positive number");

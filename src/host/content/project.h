@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/content/problems.h"
+#include "host/core/math.h"
 
 namespace host {
 
@@ -17,6 +18,8 @@ struct ProjectSettings {
   std::array<std::string, 32> layers;   // empty names are unused layers
   std::array<std::uint32_t, 32> collides;  // bit j of collides[i]: layers i and j meet
   float physicsStep = 0.02f;
+  Vec3 gravity3D{0, 0, 9.81f};     // +z is down into the playfield
+  std::uint32_t queryLayers = ~0u;  // what a query given no layer mask looks at
 
   // Reads the file; problems are reported and defaults kept.
   static ProjectSettings Load(const std::filesystem::path& file, Problems& problems);

@@ -43,6 +43,8 @@ enum HookBits : unsigned {
   kHookTriggerBegin = 1u << 7,
   kHookTriggerStay = 1u << 8,
   kHookTriggerEnd = 1u << 9,
+  // 3D trigger contacts, likewise.
+  kHookTriggerBegin3D = 1u << 10,
 };
 
 // Kinds of component that are looked up on other objects often (in contact handlers, every
@@ -135,6 +137,7 @@ unsigned HookMaskOf() {
   if (!std::is_same_v<decltype(&T::OnTriggerBegin), TriggerHook>) m |= kHookTriggerBegin;
   if (!std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook>) m |= kHookTriggerStay;
   if (!std::is_same_v<decltype(&T::OnTriggerEnd), TriggerHook>) m |= kHookTriggerEnd;
+  if (!std::is_same_v<decltype(&T::OnTriggerBegin3D), void (Component::*)(Collider3D&)>) m |= kHookTriggerBegin3D;
   return m;
 }
 

@@ -85,7 +85,8 @@ struct Quat {
   bool operator==(const Quat&) const = default;
   static Quat Identity() { return {}; }
   static Quat AxisAngle(Vec3 axis, float degrees);
-  // Unity-style order: rotate about z, then x, then y.
+  // Degrees about the fixed axes, turned about z first, then about x, then about y
+  // (q = qy * qx * qz): a turn in the playfield plane is the z angle alone.
   static Quat Euler(Vec3 degrees);
   static Quat Euler(float x, float y, float z) { return Euler(Vec3{x, y, z}); }
   Vec3 EulerAngles() const;  // degrees, each in [0, 360)

@@ -11,6 +11,37 @@ const Physics2DWorld* World() {
 }
 }  // namespace
 
+std::uint32_t DefaultLayers() {
+  const auto* w = World();
+  return w ? w->settings().queryLayers : kAllLayers;
+}
+
+Collider2D* OverlapCircle(Vec2 center, float radius) { return OverlapCircle(center, radius, DefaultLayers()); }
+
+std::size_t OverlapCircleAll(Vec2 center, float radius, std::vector<Collider2D*>& out) {
+  return OverlapCircleAll(center, radius, out, DefaultLayers());
+}
+
+std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius) {
+  return OverlapCircleAll(center, radius, DefaultLayers());
+}
+
+Collider2D* OverlapBox(Vec2 center, Vec2 size, float angle) { return OverlapBox(center, size, angle, DefaultLayers()); }
+
+std::size_t OverlapBoxAll(Vec2 center, Vec2 size, float angle, std::vector<Collider2D*>& out) {
+  return OverlapBoxAll(center, size, angle, out, DefaultLayers());
+}
+
+std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angle) {
+  return OverlapBoxAll(center, size, angle, DefaultLayers());
+}
+
+Collider2D* OverlapPoint(Vec2 point) { return OverlapPoint(point, DefaultLayers()); }
+
+std::size_t OverlapPointAll(Vec2 point, std::vector<Collider2D*>& out) {
+  return OverlapPointAll(point, out, DefaultLayers());
+}
+
 Collider2D* OverlapCircle(Vec2 center, float radius, std::uint32_t mask) {
   const auto* w = World();
   return w ? w->OverlapCircle(center, radius, mask) : nullptr;

@@ -3,6 +3,7 @@
 #include "host/anim/register.h"
 #include "host/content/component_registry.h"
 #include "host/physics2d/register.h"
+#include "host/physics3d/register.h"
 #include "host/render/register.h"
 #include "host/ui/register.h"
 
@@ -12,6 +13,7 @@ void RegisterHostTypes() {
   auto& r = ComponentRegistry::Instance();
   RegisterAnimComponents(r);
   RegisterPhysics2DComponents(r);
+  RegisterPhysics3DComponents(r);
   RegisterRenderComponents(r);
   RegisterUiComponents(r);
 }

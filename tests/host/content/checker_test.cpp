@@ -51,6 +51,7 @@ TEST_F(CheckerTest, ReportsEachProblemWithFileAndPointer) {
     { "template": "templates/none.json" } ] })");
   std::vector<std::string> expected = {
       "scenes/Second.json: /objects/0/tag: names \"goat\", which is not a tag of project.json",
+      "scenes/Second.json: /objects/0/layer: must be one of \"General\", \"Actors\" or a number 0..31",
       "scenes/Second.json: /objects/0/components/1/type: \"Ghost\" is not a component type",
       "scenes/Second.json: /objects/2/template: template \"templates/none.json\" cannot be read (no such file?)",
       "scenes/Second.json: /objects/0/components/0/speed: must be a number, not a string",
@@ -58,14 +59,7 @@ TEST_F(CheckerTest, ReportsEachProblemWithFileAndPointer) {
       "scenes/Second.json: /objects/0/components/2/other: refers to \"#missing\", which is not an object of this file",
       "scenes/Second.json: /objects/0/components/2/peer: refers to \"B\", which has no Recorder",
   };
-  auto lines = Lines();
-  // The layer's line lists the project's layer names, the built-in ones among them.
-  ASSERT_EQ(lines.size(), expected.size() + 1);
-  const std::string layer = lines[1];
-  lines.erase(lines.begin() + 1);
-  EXPECT_EQ(lines, expected);
-  EXPECT_EQ(layer.rfind("scenes/Second.json: /objects/0/layer: must be one of \"Default\", ", 0), 0u) << layer;
-  EXPECT_NE(layer.find(", \"Actors\" or a number 0..31"), std::string::npos) << layer;
+  EXPECT_EQ(Lines(), expected);
 }
 
 TEST_F(CheckerTest, ProjectListingAMissingSceneIsAProblem) {

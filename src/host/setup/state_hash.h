@@ -1,6 +1,7 @@
 #pragma once
 // A fingerprint of the running scene for determinism checks and replays: every scene object's
-// active flag and every 2D body's position and velocity, in hierarchy order.
+// active flag, every 2D body's position and velocity and every 3D body's pose and velocities,
+// in hierarchy order.
 #include <cstdint>
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "host/physics2d/state_hash.h"
+#include "host/setup/state_hash.h"
 
 #include <cstdio>
 #include <cstring>
@@ -6,6 +6,7 @@
 #include "host/core/host.h"
 #include "host/core/scene.h"
 #include "host/physics2d/body2d.h"
+#include "host/physics3d/body3d.h"
 
 namespace host {
 
@@ -20,6 +21,11 @@ struct Fnv {
       h ^= b[i];
       h *= 1099511628211ull;
     }
+  }
+  void Vec(Vec3 v) {
+    Float(v.x);
+    Float(v.y);
+    Float(v.z);
   }
   void Float(float f) {
     if (f == 0) f = 0;  // -0 and +0 hash alike
@@ -42,6 +48,15 @@ std::uint64_t StateHash(Host& host) {
       f.Float(p.y);
       f.Float(v.x);
       f.Float(v.y);
+    }
+    // A scene without 3D bodies hashes as it did before they existed.
+    for (Body3D* b : o.GetComponents<Body3D>()) {
+      Quat q = b->rotation();
+      f.Vec(b->position());
+      f.Vec({q.x, q.y, q.z});
+      f.Float(q.w);
+      f.Vec(b->velocity());
+      f.Vec(b->angularVelocity());
     }
     return true;
   });
