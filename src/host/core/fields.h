@@ -87,7 +87,6 @@ struct FieldContract {
 template <class C>
 concept FieldContractPart = requires(FieldContract c, C part) { c.Add(part); };
 
-
 class FieldVisitor {
  public:
   virtual ~FieldVisitor() = default;
@@ -98,10 +97,7 @@ class FieldVisitor {
   void Field(const char* name, T& v, C... parts) {
     FieldContract c;
     (c.Add(parts), ...);
-    const FieldContract* outer = contract_;
-    contract_ = &c;
-    Field(name, v);
-    contract_ = outer;
+    UnderContract(c, [&] { Field(name, v); });
   }
   // The contract of the field being visited; an empty one for fields without.
   const FieldContract& contract() const {
@@ -192,10 +188,7 @@ class FieldVisitor {
   void Method(const char* name, C* self, void (C::*fn)(const std::string&), P part) {
     FieldContract c;
     c.Add(part);
-    const FieldContract* outer = contract_;
-    contract_ = &c;
-    Method(name, self, fn);
-    contract_ = outer;
+    UnderContract(c, [&] { Method(name, self, fn); });
   }
   template <class C>
   void Method(const char* name, C* self, void (C::*fn)(SceneObject*)) {
@@ -204,6 +197,14 @@ class FieldVisitor {
 
  private:
   const FieldContract* contract_ = nullptr;
+
+  template <class F>
+  void UnderContract(const FieldContract& c, F&& visit) {
+    const FieldContract* outer = contract_;
+    contract_ = &c;
+    visit();
+    contract_ = outer;
+  }
 
   // Points `r` at `p` when it is a T (or at nothing); false when it is something else.
   template <class T>
