@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "game/register.h"
+#include "host/anim/animation_library.h"
+#include "host/anim/animation_system.h"
 #include "host/core/log.h"
 #include "host/core/random.h"
 #include "host/physics2d/physics_world.h"
@@ -47,6 +49,9 @@ GameSession::GameSession(const SessionOptions& options) {
   physics3D.layerNames = project.layers;
   physics3D.queryLayers = project.queryLayers;
   host_->AddSystem(std::make_unique<host::Physics3DWorld>(physics3D));
+  animations_ = std::make_unique<host::AnimationLibrary>(*content_);
+  host_->Provide<host::AnimationLibrary>(animations_.get());
+  host_->AddSystem(std::make_unique<host::AnimationSystem>());
   host::SetContentRoot(options.content.string());
   presentation_ = host::InstallPresentation(*host_, options.display);
 }

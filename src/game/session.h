@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "host/anim/animation_library.h"
 #include "host/content/content_library.h"
 #include "host/core/host.h"
 #include "host/services/save_file_store.h"
@@ -46,6 +47,7 @@ class GameSession {
   std::unique_ptr<host::ContentLibrary> content_;
   std::unique_ptr<host::SaveFileStore> saves_;
   std::unique_ptr<host::SettingsStore> settings_;
+  std::unique_ptr<host::AnimationLibrary> animations_;
   std::unique_ptr<host::Host> host_;
   std::unique_ptr<host::Presentation> presentation_;  // goes before the host
 };

@@ -94,6 +94,7 @@ void Host::Frame(float dt) {
 
   scene_->RunFrameHooks();
   routines_.ResumeFrame(clock_.time, clock_.frame, clock_.step);
+  for (auto& s : systems_) s->Animate();
   scene_->RunLateFrameHooks();
 
   for (auto& s : systems_) s->Draw();

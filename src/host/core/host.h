@@ -7,7 +7,8 @@
 //      OnPhysicsStep -> systems before/step/after (contacts delivered) -> routines waiting for
 //      the next physics step
 //   3. systems' input (pointer, keys, UI events)
-//   4. OnFrame -> routines waiting for a frame or for seconds -> OnLateFrame
+//   4. OnFrame -> routines waiting for a frame or for seconds -> systems' animation pass
+//      (controllers, clips and their events) -> OnLateFrame
 //   5. systems' draw -> routines waiting for the end of the frame
 //   6. destroys due; a pending scene load
 #include <functional>

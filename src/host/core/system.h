@@ -14,6 +14,8 @@ class HostSystem {
   virtual void AfterPhysicsStep(float /*dt*/) {}
   // Sample input and dispatch UI events, once per frame before OnFrame.
   virtual void Input() {}
+  // Once per frame after OnFrame and the routines waiting for a frame, before OnLateFrame.
+  virtual void Animate() {}
   virtual void Draw() {}
   // An object is about to be destroyed: end its contacts while both sides still exist.
   virtual void BeforeDestroy(SceneObject& /*object*/) {}

@@ -1,6 +1,8 @@
 #include "host/setup/host_types.h"
 
+#include "host/anim/animation_check.h"
 #include "host/anim/register.h"
+#include "host/content/checker.h"
 #include "host/content/component_registry.h"
 #include "host/physics2d/register.h"
 #include "host/physics3d/register.h"
@@ -16,6 +18,7 @@ void RegisterHostTypes() {
   RegisterPhysics3DComponents(r);
   RegisterRenderComponents(r);
   RegisterUiComponents(r);
+  AddContentCheck("animation", CheckAnimations);
 }
 
 }  // namespace host
