@@ -1,5 +1,6 @@
 #include "host/ui/slider.h"
 
+#include "host/core/content_rules.h"
 #include <cmath>
 
 #include "host/core/scene_object.h"
@@ -9,6 +10,10 @@ namespace host {
 
 namespace {
 constexpr const char* kDirections[] = {"leftToRight", "rightToLeft", "bottomToTop", "topToBottom"};
+}
+
+void Slider::Validate(ContentRules& rules) {
+  if (maxValue < minValue) rules.Problem("maxValue", "must not be less than minValue");
 }
 
 void Slider::Describe(FieldVisitor& v) {
