@@ -1,8 +1,8 @@
 #include "host/ui/slider.h"
 
-#include "host/core/content_rules.h"
 #include <cmath>
 
+#include "host/core/content_rules.h"
 #include "host/core/scene_object.h"
 #include "host/ui/pointer_event.h"
 
