@@ -5,6 +5,7 @@
 #include "game/register.h"
 #include "host/anim/animation_library.h"
 #include "host/anim/animation_system.h"
+#include "host/audio/audio_system.h"
 #include "host/core/log.h"
 #include "host/core/random.h"
 #include "host/physics2d/physics_world.h"
@@ -28,6 +29,9 @@ GameSession::GameSession(const SessionOptions& options) {
   // A first joystick size at installation, so the ring has a size before the player has
   // visited the settings; the settings slider and the erase write it later.
   if (!settings_->HasKey("joystick_size")) settings_->SetFloat("joystick_size", 0.5f);
+  // The volumes are written out at once too, so a player finds them in the settings file.
+  for (const char* key : {host::AudioSystem::kMusicVolumeKey, host::AudioSystem::kEffectsVolumeKey})
+    if (!settings_->HasKey(key)) settings_->SetFloat(key, 1.0f);
   host_ = std::make_unique<host::Host>();
   host_->SetSceneSource(content_.get());
   host_->Provide<host::ContentLibrary>(content_.get());
@@ -53,6 +57,9 @@ GameSession::GameSession(const SessionOptions& options) {
   host_->Provide<host::AnimationLibrary>(animations_.get());
   host_->AddSystem(std::make_unique<host::AnimationSystem>());
   host::SetContentRoot(options.content.string());
+  // Only a window is heard: headless and offscreen runs, and so every test, open no device.
+  auto* audio = host_->AddSystem(std::make_unique<host::AudioSystem>(*host_));
+  if (options.display.mode == host::DisplayOptions::Mode::Window) audio->OpenDevice();
   presentation_ = host::InstallPresentation(*host_, options.display);
 }
 

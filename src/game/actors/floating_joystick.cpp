@@ -6,6 +6,7 @@
 #include "host/input/input.h"
 #include "host/services/settings_store.h"
 #include "host/ui/pointer_event.h"
+#include "host/ui/ui_event_system.h"
 
 namespace game {
 
@@ -80,6 +81,28 @@ void FloatingJoystick::OnPointerUp(const host::PointerEvent&) {
   inputVector = {0, 0};
   if (PauseButton* pb = pauseButton.get()) pb->IsHidden(false);
   SetVisible(false);
+}
+
+void FloatingJoystick::TakeKeysAndStick() {
+  // A finger on the joystick steers; the keys wait until it lifts.
+  auto* events = host().Get<host::UiEventSystem>();
+  if (events && events->pressTarget() == &object()) {
+    if (keysSteering) inputVector = {0, 0};
+    keysSteering = false;
+    return;
+  }
+  host::Vec2 d = host::Input::MoveDirection();
+  bool steering = d.x != 0 || d.y != 0;
+  if (!steering && !keysSteering) return;  // leave a finger's last input alone
+  inputVector = d;
+  ClampJoystick();
+  keysSteering = steering;
+}
+
+void FloatingJoystick::OnDisable() {
+  // Keys let go while the joystick was hidden must not leave the dog running.
+  if (keysSteering) inputVector = {0, 0};
+  keysSteering = false;
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@ class FloatingJoystick : public Joystick {
   host::Vec3 BGTargetPosition{};
   host::Vec3 JoystickDelta{};
   float joyspeed = 0;
+  bool keysSteering = false;  // run-time: the keys or the stick gave the input, not a finger
   host::Ref<PauseButton> pauseButton;
 
   // Without a scaler of its own it takes the canvas of the object named "MainCanvas".
@@ -32,6 +33,11 @@ class FloatingJoystick : public Joystick {
     v.Field("MainCanvasScaler", MainCanvasScaler);
   }
   void OnStart() override;
+  // While no finger is on the joystick, the arrows, WASD and the gamepad's stick give its input
+  // instead, so the dog eases to the same top speed whichever way it is steered.
+  void OnFrame() override { TakeKeysAndStick(); }
+  void OnDisable() override;
+  void TakeKeysAndStick();
   void OnPointerDown(const host::PointerEvent& e) override;
   void OnPointerDrag(const host::PointerEvent& e) override;
   void OnPointerUp(const host::PointerEvent& e) override;

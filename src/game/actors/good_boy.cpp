@@ -170,6 +170,9 @@ void GoodBoy::OnPhysicsStep() {
     if (host::SceneObject* arrow = ArrowPointer.get()) arrow->transform().SetPosition(ahead + toViewer);
     SetLine(pos + host::Vec3{d.x, d.y, 0} * 0.3f + toViewer, ahead + toViewer);
     if (target.Length() < 1) DeactivateUiElements();
+    // Keys and the stick hold no pointer, so the arrow that a held finger shows is shown here.
+    else if (joy && joy->keysSteering)
+      if (host::SceneObject* arrow = ArrowPointer.get()) arrow->SetActive(true);
     return;
   }
   if (host::Distance(pos, Destination) < 1) {

@@ -1,8 +1,10 @@
 #include "game/actors/animated_look.h"
+#include "game/actors/dog_voice.h"
 #include "game/actors/floating_joystick.h"
 #include "game/actors/good_boy.h"
 #include "game/actors/sheep_group.h"
 #include "game/actors/sheep_movement.h"
+#include "game/actors/sheep_voice.h"
 #include "game/register.h"
 #include "host/content/component_registry.h"
 
@@ -16,6 +18,8 @@ void RegisterActorTypes() {
   r.Add<FloatingJoystick>();
   r.Add<SheepGroup>();
   r.Add<SheepMovement>();
+  r.Add<SheepVoice>();
+  r.Add<DogVoice>();
 }
 
 }  // namespace game

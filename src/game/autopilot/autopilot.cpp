@@ -83,12 +83,17 @@ void AutopilotSystem::Input() {
   if (!joystick || !dog || !manager || !manager->isActiveAndEnabled() || paused ||
       !joystick->object().activeInHierarchy()) {
     Release(false);
+    PressArrows({});
     return;
   }
   Field& f = *field_;
   ReadActors(host_, f.view);
   Vec2 stick = f.planner.Steer(f.view.dog, f.view.sheep);
   LogMode(f.planner.mode());
+  if (hands_ == AutopilotHands::Keys) {
+    PressArrows(stick);
+    return;
+  }
 
   if (!pressed_) {
     if (wait_ > 0) {
@@ -119,6 +124,24 @@ void AutopilotSystem::Input() {
   finger_ = at;
 }
 
-void InstallAutopilot(host::Host& host) { host.AddSystem(std::make_unique<AutopilotSystem>(host)); }
+void AutopilotSystem::PressArrows(Vec2 stick) {
+  // An arrow is held when the stick leans its way by more than 22.5 degrees' worth, so the
+  // four arrows give the eight directions nearest the stick.
+  constexpr float kLean = 0.383f, kShortest = 0.2f;
+  float len = stick.Length();
+  Vec2 d = len < kShortest ? Vec2{} : stick / len;
+  const bool want[] = {d.y > kLean, d.y < -kLean, d.x < -kLean, d.x > kLean};
+  const host::Key keys[] = {host::Key::Up, host::Key::Down, host::Key::Left, host::Key::Right};
+  for (unsigned i = 0; i < 4; ++i) {
+    bool held = arrowsHeld_ & (1u << i);
+    if (want[i] == held) continue;
+    host::Input::InjectKey(keys[i], want[i]);
+    arrowsHeld_ ^= 1u << i;
+  }
+}
+
+void InstallAutopilot(host::Host& host, AutopilotHands hands) {
+  host.AddSystem(std::make_unique<AutopilotSystem>(host, hands));
+}
 
 }  // namespace game

@@ -1,14 +1,19 @@
 #pragma once
 // The autopilot: a shepherd that plays corral levels through the joystick, with the same
-// pointer events a finger makes (down on the joystick's area, drags, up). It looks only at
+// pointer events a finger makes (down on the joystick's area, drags, up), or with the arrow
+// keys. It looks only at
 // what a player sees: the dog, the sheep, the corral and its gap, and the fences. In scenes
 // without a dog, a corral and a joystick it keeps its hands off the screen.
 #include "host/core/host.h"
 
 namespace game {
 
+// How the autopilot steers: a finger on the joystick, or the arrow keys (eight ways, each
+// at full length, as a player on a keyboard steers).
+enum class AutopilotHands { Finger, Keys };
+
 // Adds the autopilot to the host's systems; it takes over every corral level from the next
 // frame on, also after scene loads.
-void InstallAutopilot(host::Host& host);
+void InstallAutopilot(host::Host& host, AutopilotHands hands = AutopilotHands::Finger);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "game/autopilot/autopilot.h"
 #include "game/autopilot/level_view.h"
 #include "game/autopilot/shepherd_planner.h"
 #include "host/core/ref.h"
@@ -16,7 +17,7 @@ class GoodBoy;
 
 class AutopilotSystem final : public host::HostSystem {
  public:
-  explicit AutopilotSystem(host::Host& host) : host_(host) {}
+  AutopilotSystem(host::Host& host, AutopilotHands hands) : host_(host), hands_(hands) {}
 
   void Input() override;
   void OnSceneLoaded() override;
@@ -38,8 +39,12 @@ class AutopilotSystem final : public host::HostSystem {
   void Press(host::Vec2 at);
   void Release(bool away);
   void LogMode(ShepherdPlanner::Mode mode);
+  // Holds the arrows nearest to `stick` (none for a short one) and lets go of the others.
+  void PressArrows(host::Vec2 stick);
 
   host::Host& host_;
+  AutopilotHands hands_;
+  unsigned arrowsHeld_ = 0;  // bit i: arrow i of Up, Down, Left, Right
   bool looked_ = false;
   std::unique_ptr<Field> field_;
   bool pressed_ = false;

@@ -69,7 +69,21 @@ void GameManager::OnStart() {
 
 void GameManager::OnFrame() {
   if (host::Input::PointerReleasedThisFrame()) SelectObject();
-  if ((host::Input::KeyHeld(host::Key::Escape) || host::Input::KeyHeld(host::Key::Menu)) && pauseScreen) Pause();
+  if (host::Input::KeyPressed(host::Key::Tab) || host::Input::PadPressed(host::PadButton::South)) SelectDogByKey();
+  if (host::SceneObject* screen = pauseScreen.get()) {
+    switch (pauseKeys_.Read(screen->activeSelf())) {
+      case PauseKeys::Action::Pause: Pause(); break;
+      case PauseKeys::Action::Resume: screen->SetActive(false); break;
+      case PauseKeys::Action::None: break;
+    }
+  }
+}
+
+void GameManager::SelectDogByKey() {
+  GoodBoy* dog = host().scene().FindFirst<GoodBoy>();
+  if (!dog || (LockPlayer && SelectedObject.get() == &dog->object())) return;
+  AttachSelector(dog->object());
+  LockPlayer = true;
 }
 
 bool GameManager::MissionsAcomplished() {

@@ -1,11 +1,12 @@
 #pragma once
 // The level manager of a level scene: gathers the missions, runs the win, counts the bones the
-// dog picks up, shows the win screen, pauses on Escape/Menu and routes pointer releases to the
-// selection of objects.
+// dog picks up, shows the win screen, pauses and resumes on Escape/Menu/Start, routes pointer
+// releases to the selection of objects and Tab (or the gamepad's south button) to the dog.
 #include <vector>
 
 #include "game/data/level.h"
 #include "game/level/base_mission.h"
+#include "game/level/pause_keys.h"
 #include "host/anim/animator.h"
 #include "host/core/callback_list.h"
 #include "host/core/component.h"
@@ -73,6 +74,9 @@ class GameManager : public host::Component {
  private:
   // Counts one bone picked up; true when it was the last.
   bool CountBone();
+  // Tab or the gamepad's south button takes the dog under control, as a tap on it would.
+  void SelectDogByKey();
+  PauseKeys pauseKeys_;
   std::vector<host::CallbackList::Handle> subscriptions_;
 };
 

@@ -3,6 +3,7 @@
 #include "game/level/pause_button.h"
 #include "game/level/pause_screen.h"
 #include "game/level/reward.h"
+#include "game/level/win_jingle.h"
 #include "game/register.h"
 #include "host/content/component_registry.h"
 
@@ -15,6 +16,7 @@ void RegisterLevelTypes() {
   r.Add<AddBonusBones>();
   r.Add<PauseButton>();
   r.Add<PauseScreen>();
+  r.Add<WinJingle>();
 }
 
 }  // namespace game

@@ -3,13 +3,8 @@
 #include "game/progress/load_game.h"
 #include "host/core/host.h"
 #include "host/core/log.h"
-#include "host/input/input.h"
 
 namespace game {
-
-namespace {
-bool BackOrMenuHeld() { return host::Input::KeyHeld(host::Key::Escape) || host::Input::KeyHeld(host::Key::Menu); }
-}  // namespace
 
 Level* CutSceneLogicControl::NextLevelOrLog(const char* doing) const {
   const std::string who = "CutSceneLogicControl on '" + object().name + "': ";
@@ -31,9 +26,10 @@ void CutSceneLogicControl::OnStart() {
 }
 
 void CutSceneLogicControl::OnFrame() {
-  if (!BackOrMenuHeld()) return;
+  PauseKeys::Action action = pauseKeys_.Read(PauseScreen && PauseScreen->activeSelf());
+  if (action == PauseKeys::Action::None) return;
   if (PauseScreen) {
-    PauseScreen->SetActive(true);
+    PauseScreen->SetActive(action == PauseKeys::Action::Pause);
   } else if (!pauseScreenMissingLogged_) {
     pauseScreenMissingLogged_ = true;
     host::Log::Error("CutSceneLogicControl on '" + object().name + "': PauseScreen is not set");

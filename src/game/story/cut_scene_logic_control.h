@@ -1,8 +1,9 @@
 #pragma once
 // A cutscene scene's controller: reaching the cutscene unlocks it and the level after it and
-// saves at once, so quitting mid-cutscene keeps the next level; Escape (back) or Menu held
-// shows the pause screen, which its own controls close.
+// saves at once, so quitting mid-cutscene keeps the next level; Escape (back), Menu or the
+// gamepad's Start held shows the pause screen, and a fresh press or its own controls close it.
 #include "game/data/level.h"
+#include "game/level/pause_keys.h"
 #include "host/core/component.h"
 #include "host/core/content_rules.h"
 #include "host/core/scene_object.h"
@@ -34,6 +35,7 @@ class CutSceneLogicControl : public host::Component {
  private:
   Level* NextLevelOrLog(const char* doing) const;
   bool pauseScreenMissingLogged_ = false;
+  PauseKeys pauseKeys_;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "host/input/input_script.h"
 
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "host/core/log.h"
@@ -11,8 +13,28 @@ using json = nlohmann::json;
 
 namespace {
 
-constexpr const char* kKeyNames[] = {"Escape", "Menu", "Space"};
-constexpr const char* kTypeNames[] = {"down", "move", "up", "key"};
+constexpr const char* kKeyNames[] = {"Escape", "Menu", "Space", "Up", "Down", "Left", "Right",
+                                     "W",      "A",    "S",     "D",  "Tab",  "Enter"};
+constexpr const char* kTypeNames[] = {"down", "move", "up", "key", "pad", "axis"};
+constexpr const char* kPadButtonNames[] = {"south", "east",   "west",     "north",     "start",
+                                           "back",  "dpadUp", "dpadDown", "dpadLeft", "dpadRight"};
+constexpr const char* kPadAxisNames[] = {"leftX", "leftY"};
+static_assert(std::size(kKeyNames) == kKeyCount && std::size(kPadButtonNames) == kPadButtonCount &&
+              std::size(kPadAxisNames) == kPadAxisCount);
+
+template <std::size_t N>
+int IndexOf(const char* const (&names)[N], const std::string& name) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (name == names[i]) return static_cast<int>(i);
+  return -1;
+}
+
+template <std::size_t N>
+std::string OneOf(const char* const (&names)[N]) {
+  std::string s = "must be one of ";
+  for (std::size_t i = 0; i < N; ++i) s += (i ? ", \"" : "\"") + std::string(names[i]) + "\"";
+  return s;
+}
 
 struct Reader {
   const std::string& file;
@@ -47,13 +69,11 @@ std::optional<InputEvent> ReadEvent(Reader& r, const json& j, const std::string&
   InputEvent e;
   const json* type = r.Member(j, "type");
   if (!type || !type->is_string()) {
-    r.Bad(ptr + "/type", "must be one of \"down\", \"move\", \"up\", \"key\"");
+    r.Bad(ptr + "/type", OneOf(kTypeNames));
     return std::nullopt;
   }
   std::string t = type->get<std::string>();
-  int found = -1;
-  for (int i = 0; i < 4; ++i)
-    if (t == kTypeNames[i]) found = i;
+  int found = IndexOf(kTypeNames, t);
   if (found < 0) {
     r.Bad(ptr + "/type", "unknown event type '" + t + "'");
     return std::nullopt;
@@ -61,23 +81,31 @@ std::optional<InputEvent> ReadEvent(Reader& r, const json& j, const std::string&
   e.type = static_cast<InputEvent::Type>(found);
   e.frame = r.Number<std::uint64_t>(j, "frame", ptr, true);
   e.t = r.Number<double>(j, "t", ptr, false);
-  if (e.type == InputEvent::Type::Key) {
-    const json* key = r.Member(j, "key");
-    int k = -1;
-    if (key && key->is_string())
-      for (int i = 0; i < 3; ++i)
-        if (key->get<std::string>() == kKeyNames[i]) k = i;
-    if (k < 0) {
-      r.Bad(ptr + "/key", "must be one of \"Escape\", \"Menu\", \"Space\"");
-      return std::nullopt;
-    }
-    e.key = static_cast<Key>(k);
+  auto named = [&](const char* field, auto& names) {
+    const json* v = r.Member(j, field);
+    int i = v && v->is_string() ? IndexOf(names, v->get<std::string>()) : -1;
+    if (i < 0) r.Bad(ptr + "/" + field, OneOf(names));
+    return i;
+  };
+  if (e.type == InputEvent::Type::Key || e.type == InputEvent::Type::Pad) {
+    int k = e.type == InputEvent::Type::Key ? named("key", kKeyNames) : named("button", kPadButtonNames);
+    if (k < 0) return std::nullopt;
+    if (e.type == InputEvent::Type::Key) e.key = static_cast<Key>(k);
+    else e.button = static_cast<PadButton>(k);
     const json* down = r.Member(j, "down");
     if (!down || !down->is_boolean()) {
       r.Bad(ptr + "/down", "must be true or false");
       return std::nullopt;
     }
     e.down = down->get<bool>();
+  } else if (e.type == InputEvent::Type::Axis) {
+    int a = named("axis", kPadAxisNames);
+    if (a < 0) return std::nullopt;
+    e.axis = static_cast<PadAxis>(a);
+    auto value = r.Number<float>(j, "value", ptr, false);
+    if (r.ok && (!value || *value < -1 || *value > 1)) r.Bad(ptr + "/value", "an axis event needs a value from -1 to 1");
+    if (!r.ok) return std::nullopt;
+    e.value = *value;
   } else {
     auto x = r.Number<float>(j, "x", ptr, false);
     auto y = r.Number<float>(j, "y", ptr, false);
@@ -93,6 +121,7 @@ std::optional<InputEvent> ReadEvent(Reader& r, const json& j, const std::string&
 }  // namespace
 
 const char* KeyName(Key key) { return kKeyNames[static_cast<int>(key)]; }
+const char* PadButtonName(PadButton button) { return kPadButtonNames[static_cast<int>(button)]; }
 
 float InputScript::TimeStep(std::uint64_t frame, float fallback) const {
   return frame >= 1 && frame <= timeSteps.size() ? timeSteps[frame - 1] : fallback;
@@ -163,6 +192,12 @@ std::string InputScriptToJson(const InputScript& s) {
     if (e.type == InputEvent::Type::Key) {
       j["key"] = KeyName(e.key);
       j["down"] = e.down;
+    } else if (e.type == InputEvent::Type::Pad) {
+      j["button"] = PadButtonName(e.button);
+      j["down"] = e.down;
+    } else if (e.type == InputEvent::Type::Axis) {
+      j["axis"] = kPadAxisNames[static_cast<int>(e.axis)];
+      j["value"] = e.value;
     } else {
       j["x"] = e.x;
       j["y"] = e.y;

@@ -1,17 +1,22 @@
 #pragma once
-// Timed pointer and key events, as played by --input and written by --record.
+// Timed pointer, key and gamepad events, as played by --input and written by --record.
 //
 // File format (JSON):
 //   { "seed": 7, "size": [1280, 720], "timeSteps": [0.0166667, ...],
 //     "events": [ { "frame": 12, "t": 0.2, "type": "down", "x": 640, "y": 360 },
 //                 { "frame": 14, "type": "move", "x": 650, "y": 380 },
 //                 { "frame": 20, "type": "up", "x": 650, "y": 380 },
-//                 { "frame": 30, "type": "key", "key": "Escape", "down": true } ] }
+//                 { "frame": 30, "type": "key", "key": "Escape", "down": true },
+//                 { "frame": 31, "type": "pad", "button": "south", "down": true },
+//                 { "frame": 32, "type": "axis", "axis": "leftX", "value": -0.5 } ] }
 // Pointer positions are screen pixels from the lower-left corner, y up. An event happens in
 // the frame numbered "frame" (the first frame is 1); without "frame" it happens in the first
 // frame whose unscaled time reaches "t"; with neither, in the same frame as the event before
 // it. Events are kept in file order. "timeSteps" (frame lengths, first frame first) and "seed"
 // let a recorded session replay exactly; "size" is the screen it was played on.
+// Keys: "Escape", "Menu", "Space", "Up", "Down", "Left", "Right", "W", "A", "S", "D", "Tab",
+// "Enter". Gamepad buttons: "south", "east", "west", "north", "start", "back", "dpadUp",
+// "dpadDown", "dpadLeft", "dpadRight". Stick axes "leftX" and "leftY" (y up), -1 to 1.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,15 +24,27 @@
 
 namespace host {
 
-enum class Key { Escape, Menu, Space };
+enum class Key { Escape, Menu, Space, Up, Down, Left, Right, W, A, S, D, Tab, Enter };
+inline constexpr int kKeyCount = 13;
 const char* KeyName(Key key);
 
+// The game controller's buttons by place (south is the lower face button).
+enum class PadButton { South, East, West, North, Start, Back, DPadUp, DPadDown, DPadLeft, DPadRight };
+inline constexpr int kPadButtonCount = 10;
+const char* PadButtonName(PadButton button);
+
+enum class PadAxis { LeftX, LeftY };
+inline constexpr int kPadAxisCount = 2;
+
 struct InputEvent {
-  enum class Type { Down, Move, Up, Key };
+  enum class Type { Down, Move, Up, Key, Pad, Axis };
   Type type = Type::Move;
   float x = 0, y = 0;  // pointer events
   Key key = Key::Escape;
-  bool down = false;  // key events
+  bool down = false;  // key and pad button events
+  PadButton button = PadButton::South;
+  PadAxis axis = PadAxis::LeftX;
+  float value = 0;  // axis events
   // When it happens; see the file format above.
   std::optional<std::uint64_t> frame;
   std::optional<double> t;

@@ -1,5 +1,7 @@
 #include "host/input/input_system.h"
 
+#include <algorithm>
+
 #include "host/core/host.h"
 #include "host/core/log.h"
 
@@ -52,11 +54,18 @@ void InputSystem::Apply(const InputEvent& in) {
   e.frame = c.frame;
   e.t = c.unscaledTime;
   switch (e.type) {
-    case InputEvent::Type::Key: {
-      KeyState& k = keys_[static_cast<int>(e.key)];
+    case InputEvent::Type::Key:
+    case InputEvent::Type::Pad: {
+      KeyState& k = e.type == InputEvent::Type::Key ? keys_[static_cast<int>(e.key)] : pad_[static_cast<int>(e.button)];
       if (e.down == k.held) return;  // key repeat, or a release of a key that is up
       k.held = e.down;
       (e.down ? k.pressed : k.released) = true;
+      break;
+    }
+    case InputEvent::Type::Axis: {
+      float& a = axes_[static_cast<int>(e.axis)];
+      if (a == e.value) return;
+      a = e.value;
       break;
     }
     case InputEvent::Type::Down:
@@ -82,14 +91,25 @@ void InputSystem::Apply(const InputEvent& in) {
 void InputSystem::Input() {
   pressed_ = released_ = false;
   for (KeyState& k : keys_) k.pressed = k.released = false;
+  for (KeyState& k : pad_) k.pressed = k.released = false;
   TakeScriptEvents();
 
   std::vector<InputEvent> merged;
   merged.reserve(queue_.size());
   for (const InputEvent& e : queue_) {
-    if (e.type == InputEvent::Type::Move && !merged.empty() && merged.back().type == InputEvent::Type::Move)
+    if (e.type == InputEvent::Type::Move && !merged.empty() && merged.back().type == InputEvent::Type::Move) {
       merged.back() = e;
-    else merged.push_back(e);
+      continue;
+    }
+    if (e.type == InputEvent::Type::Axis) {
+      // A stick sends many moves a frame; only where it ends counts.
+      auto same = [&](const InputEvent& m) { return m.type == InputEvent::Type::Axis && m.axis == e.axis; };
+      if (auto it = std::find_if(merged.rbegin(), merged.rend(), same); it != merged.rend()) {
+        *it = e;
+        continue;
+      }
+    }
+    merged.push_back(e);
   }
   queue_.clear();
   frameEvents_.clear();

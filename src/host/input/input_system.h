@@ -1,8 +1,11 @@
 #pragma once
-// The pointer (mouse or first touch) and the keys, sampled once per frame in the input phase.
-// Every source goes through one queue: the back end's window events, a played script and
-// injected events (tests, autopilot). Consecutive moves within a frame merge into one, so a
-// session and its replay see the same events.
+// The pointer (mouse or first touch), the keys and the game controller, sampled once per frame
+// in the input phase. Every source goes through one queue: the back end's window events, a
+// played script and injected events (tests, autopilot). Consecutive moves within a frame merge
+// into one, and so do the moves of one stick axis, so a session and its replay see the same
+// events. A key or button pressed in a frame reads as held in that frame even when it was
+// released again before the frame ended, so a quick tap is never lost. Every controller
+// plugged in counts as the one gamepad.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -39,9 +42,12 @@ class InputSystem : public HostSystem {
   bool pointerHeld() const { return held_; }
   bool pointerPressed() const { return pressed_; }
   bool pointerReleased() const { return released_; }
-  bool keyHeld(Key k) const { return keys_[static_cast<int>(k)].held; }
+  bool keyHeld(Key k) const { return keys_[static_cast<int>(k)].Held(); }
   bool keyPressed(Key k) const { return keys_[static_cast<int>(k)].pressed; }
   bool keyReleased(Key k) const { return keys_[static_cast<int>(k)].released; }
+  bool padHeld(PadButton b) const { return pad_[static_cast<int>(b)].Held(); }
+  bool padPressed(PadButton b) const { return pad_[static_cast<int>(b)].pressed; }
+  float padAxis(PadAxis a) const { return axes_[static_cast<int>(a)]; }
   // This frame's events in order, for the UI event system.
   const std::vector<InputEvent>& frameEvents() const { return frameEvents_; }
 
@@ -63,8 +69,11 @@ class InputSystem : public HostSystem {
   bool held_ = false, pressed_ = false, released_ = false;
   struct KeyState {
     bool held = false, pressed = false, released = false;
+    bool Held() const { return held || pressed; }
   };
-  std::array<KeyState, 3> keys_{};
+  std::array<KeyState, kKeyCount> keys_{};
+  std::array<KeyState, kPadButtonCount> pad_{};
+  std::array<float, kPadAxisCount> axes_{};
 };
 
 }  // namespace host

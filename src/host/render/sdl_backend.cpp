@@ -1,9 +1,12 @@
 // Window back end: a resizable SDL window; the picture keeps the aspect of the size it was
 // given (letterboxed), F11 toggles full screen, presents with vsync. The pointer is the
-// mouse's left button or the first finger down.
+// mouse's left button or the first finger down. Game controllers are opened as they are
+// plugged in (those present at the start arrive the same way) and all feed the one gamepad.
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <map>
 #include <optional>
 
 #include "host/core/log.h"
@@ -24,7 +27,8 @@ class WindowPresentation : public Presentation {
     painter_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
   }
 
   bool PumpEvents() override;
@@ -44,6 +48,7 @@ class WindowPresentation : public Presentation {
     input_.Push(e);
   }
   void KeyEvent(const SDL_KeyboardEvent& k, bool down);
+  void PadEvent(const SDL_Event& ev);
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
@@ -51,6 +56,7 @@ class WindowPresentation : public Presentation {
   InputSystem& input_;
   std::unique_ptr<SdlPainter> painter_;
   std::optional<SDL_FingerID> finger_;
+  std::map<SDL_JoystickID, SDL_GameController*> pads_;
 };
 
 void WindowPresentation::KeyEvent(const SDL_KeyboardEvent& k, bool down) {
@@ -62,6 +68,17 @@ void WindowPresentation::KeyEvent(const SDL_KeyboardEvent& k, bool down) {
     case SDL_SCANCODE_MENU:
     case SDL_SCANCODE_APPLICATION: key = Key::Menu; break;
     case SDL_SCANCODE_SPACE: key = Key::Space; break;
+    case SDL_SCANCODE_UP: key = Key::Up; break;
+    case SDL_SCANCODE_DOWN: key = Key::Down; break;
+    case SDL_SCANCODE_LEFT: key = Key::Left; break;
+    case SDL_SCANCODE_RIGHT: key = Key::Right; break;
+    case SDL_SCANCODE_W: key = Key::W; break;
+    case SDL_SCANCODE_A: key = Key::A; break;
+    case SDL_SCANCODE_S: key = Key::S; break;
+    case SDL_SCANCODE_D: key = Key::D; break;
+    case SDL_SCANCODE_TAB: key = Key::Tab; break;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: key = Key::Enter; break;
     case SDL_SCANCODE_F11:
       if (down) {
         bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -77,6 +94,51 @@ void WindowPresentation::KeyEvent(const SDL_KeyboardEvent& k, bool down) {
   input_.Push(e);
 }
 
+void WindowPresentation::PadEvent(const SDL_Event& ev) {
+  InputEvent e;
+  switch (ev.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+      if (SDL_GameController* pad = SDL_GameControllerOpen(ev.cdevice.which)) {
+        pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+        Log::Info(std::string("Gamepad connected: ") + (SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "unnamed"));
+      }
+      return;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (auto it = pads_.find(ev.cdevice.which); it != pads_.end()) {
+        SDL_GameControllerClose(it->second);
+        pads_.erase(it);
+      }
+      return;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      static const std::map<Uint8, PadButton> kButtons = {
+          {SDL_CONTROLLER_BUTTON_A, PadButton::South},        {SDL_CONTROLLER_BUTTON_B, PadButton::East},
+          {SDL_CONTROLLER_BUTTON_X, PadButton::West},         {SDL_CONTROLLER_BUTTON_Y, PadButton::North},
+          {SDL_CONTROLLER_BUTTON_START, PadButton::Start},    {SDL_CONTROLLER_BUTTON_BACK, PadButton::Back},
+          {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::DPadUp}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadButton::DPadDown},
+          {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::DPadLeft},
+          {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::DPadRight}};
+      auto it = kButtons.find(ev.cbutton.button);
+      if (it == kButtons.end()) return;
+      e.type = InputEvent::Type::Pad;
+      e.button = it->second;
+      e.down = ev.type == SDL_CONTROLLERBUTTONDOWN;
+      break;
+    }
+    case SDL_CONTROLLERAXISMOTION: {
+      if (ev.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX && ev.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+      bool y = ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY;
+      float v = std::max(-1.0f, static_cast<float>(ev.caxis.value) / 32767.0f);
+      e.type = InputEvent::Type::Axis;
+      e.axis = y ? PadAxis::LeftY : PadAxis::LeftX;
+      e.value = y ? -v : v;  // SDL's y points down the stick, the game's up
+      break;
+    }
+    default: return;
+  }
+  input_.Push(e);
+}
+
 bool WindowPresentation::PumpEvents() {
   SDL_Event ev;
   bool open = true;
@@ -87,6 +149,11 @@ bool WindowPresentation::PumpEvents() {
       case SDL_QUIT: open = false; break;
       case SDL_KEYDOWN: KeyEvent(ev.key, true); break;
       case SDL_KEYUP: KeyEvent(ev.key, false); break;
+      case SDL_CONTROLLERDEVICEADDED:
+      case SDL_CONTROLLERDEVICEREMOVED:
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+      case SDL_CONTROLLERAXISMOTION: PadEvent(ev); break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
@@ -134,6 +201,8 @@ std::unique_ptr<Presentation> MakeWindowPresentation(const DisplayOptions& opts,
     Log::Error(std::string("No window: ") + SDL_GetError());
     return nullptr;
   }
+  // Without controller support the game still plays by mouse, touch and keys.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Info(std::string("No gamepads: ") + SDL_GetError());
   IMG_Init(IMG_INIT_PNG);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");  // the phone's back key arrives as a key
@@ -148,7 +217,7 @@ std::unique_ptr<Presentation> MakeWindowPresentation(const DisplayOptions& opts,
   if (!renderer) {
     Log::Error(std::string("No window: ") + SDL_GetError());
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
     return nullptr;
   }
   SDL_RenderSetLogicalSize(renderer, opts.width, opts.height);

@@ -2,6 +2,7 @@
 
 #include "host/anim/animation_check.h"
 #include "host/anim/register.h"
+#include "host/audio/register.h"
 #include "host/content/checker.h"
 #include "host/content/component_registry.h"
 #include "host/physics2d/register.h"
@@ -14,6 +15,7 @@ namespace host {
 void RegisterHostTypes() {
   auto& r = ComponentRegistry::Instance();
   RegisterAnimComponents(r);
+  RegisterAudioComponents(r);
   RegisterPhysics2DComponents(r);
   RegisterPhysics3DComponents(r);
   RegisterRenderComponents(r);

@@ -6,6 +6,7 @@
 #include "host/render/draw_system.h"
 #include "host/ui/ui_draw_system.h"
 #include "host/ui/ui_event_system.h"
+#include "host/ui/ui_focus.h"
 
 namespace host {
 
@@ -21,6 +22,7 @@ std::unique_ptr<Presentation> InstallPresentation(Host& host, const DisplayOptio
   host.screen().SetSize(opts.width, opts.height);
   host.AddSystem(std::move(input));
   host.AddSystem(std::make_unique<UiEventSystem>(host));
+  host.AddSystem(std::make_unique<UiFocusSystem>(host));
   auto* world = host.AddSystem(std::make_unique<WorldDrawSystem>(host));
   auto* ui = host.AddSystem(std::make_unique<UiDrawSystem>(host));
   Painter* painter = p->painter();

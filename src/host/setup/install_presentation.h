@@ -1,6 +1,6 @@
 #pragma once
-// Wires a display back end into a host: the screen size, the input system, the UI event system
-// and the world and UI draw systems, drawing with the back end's painter.
+// Wires a display back end into a host: the screen size, the input system, the UI event and
+// focus systems and the world and UI draw systems, drawing with the back end's painter.
 #include <memory>
 
 #include "host/render/presentation.h"

@@ -1,5 +1,6 @@
 #include "host/ui/button.h"
 
+#include "host/audio/audio.h"
 #include "host/core/scene_object.h"
 
 namespace host {
@@ -16,6 +17,8 @@ void Button::Describe(FieldVisitor& v) {
   v.Field("pressedColor", pressedColor);
   v.Field("disabledColor", disabledColor);
   v.Field("onClick", onClick);
+  v.Field("navigable", navigable);
+  v.Field("clickSound", clickSound);
   v.Method("Click", this, &Button::Click);
   v.Method("SetInteractable", this, &Button::SetInteractable);
 }
@@ -45,6 +48,11 @@ void Button::OnPointerClick(const PointerEvent&) { Click(); }
 
 void Button::Click() {
   if (!interactable || !isActiveAndEnabled()) return;
+  if (!clickSound.empty()) {
+    EffectOptions o;
+    o.volume = 0.5f;
+    Audio::PlayEffect(clickSound, o);
+  }
   onClick.Invoke();
   onClickCallbacks.Invoke();
 }

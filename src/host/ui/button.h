@@ -22,6 +22,8 @@ class Button : public Component {
   Color disabledColor{0.784f, 0.784f, 0.784f, 0.502f};
   WiredCalls onClick;
   CallbackList onClickCallbacks;
+  bool navigable = true;              // takes the keyboard's and gamepad's focus
+  std::string clickSound = "click";  // plays on a click; none when empty
 
   void Describe(FieldVisitor& v) override;
   void OnCreate() override;

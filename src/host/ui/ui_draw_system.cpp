@@ -1,8 +1,17 @@
 #include "host/ui/ui_draw_system.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "host/core/host.h"
+#include "host/core/scene_object.h"
+#include "host/render/painter.h"
+#include "host/ui/button.h"
 #include "host/ui/canvas.h"
 #include "host/ui/graphic.h"
 #include "host/ui/ui_event_system.h"
+#include "host/ui/ui_focus.h"
+#include "host/ui/ui_rect.h"
 
 namespace host {
 
@@ -15,6 +24,35 @@ void UiDrawSystem::Draw() {
     c->CollectGraphics(graphics);
     for (Graphic* g : graphics) g->Paint(*painter_);
   }
+  DrawFocus();
+}
+
+void UiDrawSystem::DrawFocus() {
+  auto* focus = host_.Get<UiFocusSystem>();
+  Button* b = focus ? focus->focused() : nullptr;
+  UiRect* rect = b ? b->object().GetComponent<UiRect>() : nullptr;
+  if (!rect) return;
+  // A warm frame a little outside the button, drawn over everything.
+  auto c = rect->WorldCorners();
+  constexpr float gap = 4, width = 4;
+  Vec2 lo{std::min(c[0].x, c[2].x) - gap, std::min(c[0].y, c[2].y) - gap};
+  Vec2 hi{std::max(c[0].x, c[2].x) + gap, std::max(c[0].y, c[2].y) + gap};
+  const Color colour{0.96f, 0.66f, 0.12f, 1.0f};
+  std::vector<PaintVertex> v;
+  std::vector<int> idx;
+  auto quad = [&](Vec2 a, Vec2 b2) {
+    int n = static_cast<int>(v.size());
+    v.push_back({{a.x, a.y}, colour, {}});
+    v.push_back({{b2.x, a.y}, colour, {}});
+    v.push_back({{b2.x, b2.y}, colour, {}});
+    v.push_back({{a.x, b2.y}, colour, {}});
+    for (int i : {0, 1, 2, 0, 2, 3}) idx.push_back(n + i);
+  };
+  quad({lo.x - width, lo.y - width}, {hi.x + width, lo.y});
+  quad({lo.x - width, hi.y}, {hi.x + width, hi.y + width});
+  quad({lo.x - width, lo.y}, {lo.x, hi.y});
+  quad({hi.x, lo.y}, {hi.x + width, hi.y});
+  painter_->Triangles(v, idx);
 }
 
 }  // namespace host

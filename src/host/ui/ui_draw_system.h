@@ -1,6 +1,7 @@
 #pragma once
 // Draws the canvases over the world in screen space, after the world draw system. Lays them
-// out first in every display mode, so that a headless run and a drawn one stay the same.
+// out first in every display mode, so that a headless run and a drawn one stay the same. The
+// keyboard's focus is framed last, over everything.
 #include "host/core/system.h"
 
 namespace host {
@@ -15,6 +16,7 @@ class UiDrawSystem : public HostSystem {
   void Draw() override;
 
  private:
+  void DrawFocus();
   Host& host_;
   Painter* painter_ = nullptr;
 };

@@ -55,7 +55,8 @@ void UiEventSystem::Input() {
 }
 
 void UiEventSystem::Handle(const InputEvent& in) {
-  if (in.type == InputEvent::Type::Key) return;
+  if (in.type != InputEvent::Type::Down && in.type != InputEvent::Type::Move && in.type != InputEvent::Type::Up)
+    return;
   Vec2 p{in.x, in.y};
   PointerEvent e;
   e.position = p;
@@ -96,7 +97,7 @@ void UiEventSystem::Handle(const InputEvent& in) {
       down_ = drag_ = up_ = click_ = nullptr;
       break;
     }
-    case InputEvent::Type::Key:
+    default:
       break;
   }
 }

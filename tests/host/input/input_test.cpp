@@ -84,6 +84,16 @@ TEST(Input, RecordedSessionReplaysTheSameEventsFrameByFrame) {
   key.key = Key::Menu;
   key.down = true;
   injected[4] = {key};
+  InputEvent pad, axis;
+  pad.type = InputEvent::Type::Pad;
+  pad.button = PadButton::Start;
+  pad.down = true;
+  axis.type = InputEvent::Type::Axis;
+  axis.axis = PadAxis::LeftY;
+  axis.value = -0.25f;
+  injected[2] = {pad, axis};
+  axis.value = 0.75f;  // the stick's last place in the frame is what counts
+  injected[2].push_back(axis);
 
   std::vector<Seen> live;
   {
@@ -113,10 +123,34 @@ TEST(Input, RecordedSessionReplaysTheSameEventsFrameByFrame) {
   }
 }
 
+TEST(Input, AKeyOrButtonTappedWithinOneFrameReadsAsHeldInThatFrame) {
+  Host host;
+  auto p = InstallPresentation(host, DisplayOptions::Headless());
+  Input::InjectKey(Key::Escape, true);
+  Input::InjectKey(Key::Escape, false);
+  Input::InjectPad(PadButton::South, true);
+  Input::InjectPad(PadButton::South, false);
+  host.Frame(1.0f / 60);
+  EXPECT_TRUE(Input::KeyHeld(Key::Escape) && Input::KeyPressed(Key::Escape) && Input::KeyReleased(Key::Escape));
+  EXPECT_TRUE(Input::PadHeld(PadButton::South) && Input::PadPressed(PadButton::South));
+  host.Frame(1.0f / 60);
+  EXPECT_FALSE(Input::KeyHeld(Key::Escape) || Input::PadHeld(PadButton::South));
+
+  Input::InjectAxis(PadAxis::LeftX, 0.3f);
+  Input::InjectAxis(PadAxis::LeftY, 0.1f);
+  Input::InjectAxis(PadAxis::LeftX, -0.5f);
+  host.Frame(1.0f / 60);
+  EXPECT_EQ(host.Get<InputSystem>()->frameEvents().size(), 2u);  // one move per axis
+  EXPECT_EQ(Input::PadAxis(PadAxis::LeftX), -0.5f);
+  EXPECT_EQ(Input::PadAxis(PadAxis::LeftY), 0.1f);
+}
+
 TEST(Input, HandWrittenScriptsTimeEventsByFrameOrSeconds) {
   auto script = ParseInputScript(R"({"events": [
       {"t": 0.05, "type": "down", "x": 5, "y": 6},
       {"type": "key", "key": "Space", "down": true},
+      {"type": "pad", "button": "dpadLeft", "down": true},
+      {"type": "axis", "axis": "leftX", "value": -1},
       {"frame": 5, "type": "up", "x": 7, "y": 8}]})", "taps.json");
   ASSERT_TRUE(script);
   Host host;
@@ -131,6 +165,8 @@ TEST(Input, HandWrittenScriptsTimeEventsByFrameOrSeconds) {
   }
   EXPECT_EQ(pressedAt, std::vector<int>{3});  // 3 / 60 s reaches 0.05 s
   EXPECT_EQ(spaceAt, std::vector<int>{3});
+  EXPECT_TRUE(Input::PadHeld(PadButton::DPadLeft));
+  EXPECT_EQ(Input::PadAxis(PadAxis::LeftX), -1.0f);
   EXPECT_EQ(releasedAt, std::vector<int>{5});
 }
 
@@ -143,7 +179,11 @@ TEST(Input, BadScriptsNameTheFileAndTheField) {
       {R"({"events": {}})", "taps.json: /events: must be an array"},
       {R"({"events": [{"type": "jump"}]})", "taps.json: /events/0/type: unknown event type 'jump'"},
       {R"({"events": [{"type": "down", "x": 1}]})", "taps.json: /events/0/y: a pointer event needs x and y"},
-      {R"({"events": [{"type": "key", "key": "Enter", "down": true}]})", "taps.json: /events/0/key: must be one of"},
+      {R"({"events": [{"type": "key", "key": "F13", "down": true}]})", "taps.json: /events/0/key: must be one of"},
+      {R"({"events": [{"type": "pad", "button": "south"}]})", "taps.json: /events/0/down: must be true or false"},
+      {R"({"events": [{"type": "pad", "button": "X", "down": true}]})", "taps.json: /events/0/button: must be one of"},
+      {R"({"events": [{"type": "axis", "axis": "leftX", "value": 1.5}]})", "taps.json: /events/0/value: an axis event"},
+      {R"({"events": [{"type": "axis", "axis": "rightZ", "value": 0}]})", "taps.json: /events/0/axis: must be one of"},
       {R"({"events": [{"frame": -2, "type": "up", "x": 1, "y": 1}]})", "taps.json: /events/0/frame: must be a whole number"},
       {R"({"timeSteps": [0.1, "x"], "events": []})", "taps.json: /timeSteps/1: must be a number"},
       {R"({"size": [0, 10], "events": []})", "taps.json: /size: must be [width, height]"},

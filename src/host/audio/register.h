@@ -1,0 +1,8 @@
+#pragma once
+
+namespace host {
+
+class ComponentRegistry;
+void RegisterAudioComponents(ComponentRegistry& registry);
+
+}  // namespace host
