@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/bench_args.h"
 #include "flock/worlds.h"
 
 // Under valgrind --tool=callgrind --instr-atstart=no only the measured steps are counted.
@@ -277,14 +278,8 @@ class Runner {
   bool ok_ = false;
 };
 
-std::vector<int> ParseSizes(const std::string& s) {
-  std::vector<int> out;
-  std::stringstream in(s);
-  std::string item;
-  while (std::getline(in, item, ','))
-    if (int n = std::atoi(item.c_str()); n > 0) out.push_back(n);
-  return out;
-}
+using bench::ParseSizes;
+using bench::LoadAverage;
 
 bool ParseArgs(int argc, char** argv, Plan& plan) {
   for (int i = 1; i < argc; ++i) {
@@ -318,13 +313,6 @@ std::string CpuModel() {
       return colon == std::string::npos ? line : line.substr(colon + 2);
     }
   return "unknown";
-}
-
-std::string LoadAverage() {
-  std::ifstream in("/proc/loadavg");
-  std::string a, b, c;
-  in >> a >> b >> c;
-  return in ? a + " " + b + " " + c : "unknown";
 }
 
 int UsableCores() {

@@ -1,13 +1,15 @@
 #include "host/render/mesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace host {
 
 namespace {
 
-int Segments(float sweepDeg) {
-  return std::max(3, static_cast<int>(std::ceil(std::fabs(sweepDeg) / 360.0f * 48)));
+int Segments(float sweepDeg, int perTurn) {
+  if (perTurn <= 0) perTurn = 48;
+  return std::max(3, static_cast<int>(std::ceil(std::fabs(sweepDeg) / 360.0f * static_cast<float>(perTurn))));
 }
 
 Vec2 OnEllipse(Vec2 c, Vec2 r, float deg) {
@@ -25,18 +27,30 @@ bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 
 }  // namespace
 
-std::vector<Vec2> EllipsePoints(Vec2 centre, Vec2 radii, float startDeg, float sweepDeg) {
-  int n = Segments(sweepDeg);
+int SegmentsForRadius(float r) {
+  constexpr float kTolerance = 0.2f;  // pixels between the cut and the curve
+  if (r <= kTolerance * 2) return 8;
+  float n = std::ceil(3.14159265f / std::acos(1 - kTolerance / r));
+  return static_cast<int>(std::clamp(n, 8.0f, 256.0f));
+}
+
+int JoinSegmentsForRadius(float h) {
+  if (h < 0.5f) return -1;
+  return std::clamp(SegmentsForRadius(h), 4, 12);
+}
+
+std::vector<Vec2> EllipsePoints(Vec2 centre, Vec2 radii, float startDeg, float sweepDeg, int segments) {
+  int n = Segments(sweepDeg, segments);
   bool full = std::fabs(sweepDeg) >= 360;
   std::vector<Vec2> pts;
   for (int i = 0; i < (full ? n : n + 1); ++i) pts.push_back(OnEllipse(centre, radii, startDeg + sweepDeg * i / n));
   return pts;
 }
 
-void AddEllipse(Mesh& m, Vec2 centre, Vec2 radii, Color c, float startDeg, float sweepDeg) {
+void AddEllipse(Mesh& m, Vec2 centre, Vec2 radii, Color c, float startDeg, float sweepDeg, int segments) {
   if (sweepDeg == 0) return;
   bool full = std::fabs(sweepDeg) >= 360;
-  auto pts = EllipsePoints(centre, radii, startDeg, sweepDeg);
+  auto pts = EllipsePoints(centre, radii, startDeg, sweepDeg, segments);
   int mid = m.Add(centre, c);
   int first = static_cast<int>(m.vertices.size());
   for (Vec2 p : pts) m.Add(p, c);
@@ -63,13 +77,15 @@ void AddRing(Mesh& m, Vec2 centre, Vec2 outer, Vec2 inner, Color c, float startD
   }
 }
 
-std::vector<Vec2> RoundedBoxPoints(Vec2 min, Vec2 max, float radius) {
+std::vector<Vec2> RoundedBoxPoints(Vec2 min, Vec2 max, float radius, int segments) {
   float r = std::clamp(radius, 0.0f, std::min(max.x - min.x, max.y - min.y) * 0.5f);
   if (r <= 0) return {min, {max.x, min.y}, max, {min.x, max.y}};
+  int perCorner = segments <= 0 ? 8 : std::max(2, (segments + 3) / 4);
   std::vector<Vec2> pts;
   const Vec2 centres[4] = {{max.x - r, min.y + r}, {max.x - r, max.y - r}, {min.x + r, max.y - r}, {min.x + r, min.y + r}};
   for (int k = 0; k < 4; ++k)
-    for (int i = 0; i <= 8; ++i) pts.push_back(OnEllipse(centres[k], {r, r}, -90.0f + 90.0f * k + 90.0f * i / 8));
+    for (int i = 0; i <= perCorner; ++i)
+      pts.push_back(OnEllipse(centres[k], {r, r}, -90.0f + 90.0f * k + 90.0f * static_cast<float>(i) / static_cast<float>(perCorner)));
   return pts;
 }
 
@@ -116,7 +132,7 @@ void AddPolygon(Mesh& m, std::span<const Vec2> points, Color c) {
   for (std::size_t i = 1; i + 1 < idx.size(); ++i) m.Tri(first + idx[0], first + idx[i], first + idx[i + 1]);
 }
 
-void AddPolyline(Mesh& m, std::span<const Vec2> points, float width, Color c, bool closed) {
+void AddPolyline(Mesh& m, std::span<const Vec2> points, float width, Color c, bool closed, int joinSegments) {
   int n = static_cast<int>(points.size());
   if (n < 2 || width <= 0) return;
   float h = width * 0.5f;
@@ -134,11 +150,13 @@ void AddPolyline(Mesh& m, std::span<const Vec2> points, float width, Color c, bo
     m.Tri(v, v + 2, v + 3);
   }
   // Round joins where segments meet.
+  if (joinSegments < 0) return;
+  int js = joinSegments == 0 ? 12 : joinSegments;
   for (int i = closed ? 0 : 1; i < (closed ? n : n - 1); ++i) {
     int mid = m.Add(points[i], c);
     int first = static_cast<int>(m.vertices.size());
-    for (int k = 0; k < 12; ++k) m.Add(OnEllipse(points[i], {h, h}, 30.0f * k), c);
-    for (int k = 0; k < 12; ++k) m.Tri(mid, first + k, first + (k + 1) % 12);
+    for (int k = 0; k < js; ++k) m.Add(OnEllipse(points[i], {h, h}, 360.0f * static_cast<float>(k) / static_cast<float>(js)), c);
+    for (int k = 0; k < js; ++k) m.Tri(mid, first + k, first + (k + 1) % js);
   }
 }
 

@@ -15,7 +15,7 @@ namespace {
 class OffscreenPresentation : public Presentation {
  public:
   OffscreenPresentation(SDL_Surface* surface, SDL_Renderer* renderer, int w, int h)
-      : surface_(surface), renderer_(renderer), painter_(std::make_unique<SdlPainter>(renderer, w, h)) {}
+      : surface_(surface), renderer_(renderer), painter_(std::make_unique<SdlPainter>(renderer, w, h, surface->format->format)) {}
   ~OffscreenPresentation() override {
     painter_.reset();
     SDL_DestroyRenderer(renderer_);

@@ -40,15 +40,34 @@ class Painter {
  public:
   virtual ~Painter() = default;
   virtual Vec2 Size() const = 0;
+  // Output pixels per screen pixel: a window larger than the game's screen shows it enlarged,
+  // and pictures made for it are made at the size they show.
+  virtual float PixelScale() const { return 1; }
+  // Fills the picture being drawn (the screen or a layer) with the colour, in one pass.
   virtual void Clear(Color color) = 0;
   // Filled triangles; with a picture its pixels are multiplied by the vertex colours.
   virtual void Triangles(std::span<const PaintVertex> vertices, std::span<const int> indices,
                          PictureId picture = 0) = 0;
   // A PNG under the content folder, loaded once; 0 (logged once) when it cannot be read.
   virtual PictureId Picture(const std::string& contentPath) = 0;
+  // Size in the picture's own pixels (a layer's: the screen's).
   virtual Vec2 PictureSize(PictureId picture) const = 0;
   // UTF-8 text laid out in the box [boxMin, boxMax]; an empty box places it at that point.
   virtual void Text(std::string_view utf8, Vec2 boxMin, Vec2 boxMax, const TextStyle& style) = 0;
+
+  // A new picture of `width` x `height` pixels: the triangles (in its pixels, y up from its
+  // lower-left corner) over transparency, with the colours they would have over any
+  // background. 0 when it cannot be made.
+  virtual PictureId PaintPicture(int width, int height, std::span<const PaintVertex> vertices,
+                                 std::span<const int> indices) { (void)width, (void)height, (void)vertices, (void)indices; return 0; }
+  // Frees a picture made by PaintPicture or NewLayer; its id may be given out again.
+  virtual void FreePicture(PictureId picture) { (void)picture; }
+  // An opaque picture the size of the screen (at the output's pixels) that drawing can go
+  // into; 0 when the back end has none.
+  virtual PictureId NewLayer() { return 0; }
+  // Sends the drawing that follows into a layer, in screen coordinates as ever; 0 sends it
+  // back to the screen.
+  virtual void DrawInto(PictureId layer) { (void)layer; }
 };
 
 }  // namespace host

@@ -18,11 +18,38 @@ namespace host {
 
 namespace {
 
+Uint32 TextureFormat(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && info.num_texture_formats > 0) return info.texture_formats[0];
+  return SDL_PIXELFORMAT_ARGB8888;
+}
+
+// The first window's size: the size asked for, made smaller (keeping its shape) where it
+// would not fit in the display's usable area together with its frame.
+void FitToDisplay(SDL_Window* window, int w, int h) {
+  int display = SDL_GetWindowDisplayIndex(window);
+  SDL_Rect usable;
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  // Unknown frames (the window manager has not said yet): room for a usual title bar.
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = 32, left = bottom = right = 0;
+  int frameW = left + right, frameH = top + bottom;
+  if (w + frameW <= usable.w && h + frameH <= usable.h) return;
+  // Window managers read a requested position either as the picture's or as its frame's: with
+  // a frame's worth of room on each side, the window fits whichever it is.
+  int roomW = usable.w - 2 * frameW, roomH = usable.h - 2 * frameH;
+  if (roomW <= 0 || roomH <= 0) return;
+  float s = std::min(static_cast<float>(roomW) / static_cast<float>(w), static_cast<float>(roomH) / static_cast<float>(h));
+  int fw = std::max(1, static_cast<int>(static_cast<float>(w) * s)), fh = std::max(1, static_cast<int>(static_cast<float>(h) * s));
+  SDL_SetWindowSize(window, fw, fh);
+  SDL_SetWindowPosition(window, usable.x + frameW + (roomW - fw) / 2, usable.y + frameH + (roomH - fh) / 2);
+}
+
 class WindowPresentation : public Presentation {
  public:
   WindowPresentation(SDL_Window* window, SDL_Renderer* renderer, int w, int h, InputSystem& input)
       : window_(window), renderer_(renderer), width_(w), height_(h), input_(input),
-        painter_(std::make_unique<SdlPainter>(renderer, w, h)) {}
+        painter_(std::make_unique<SdlPainter>(renderer, w, h, TextureFormat(renderer))) {}
   ~WindowPresentation() override {
     painter_.reset();
     SDL_DestroyRenderer(renderer_);
@@ -209,6 +236,11 @@ std::unique_ptr<Presentation> MakeWindowPresentation(const DisplayOptions& opts,
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (opts.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   SDL_Window* window = SDL_CreateWindow("Flockwork", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts.width,
                                         opts.height, flags);
+  if (window && !opts.fullscreen) {
+    // The frame's size is known once the window is up and the window manager has answered.
+    SDL_PumpEvents();
+    FitToDisplay(window, opts.width, opts.height);
+  }
   SDL_Renderer* renderer = nullptr;
   if (window) {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

@@ -11,10 +11,30 @@ namespace host {
 
 namespace {
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
+
+// SDL blends onto transparency as c * a + 0 * (1 - a): the colours come out multiplied by
+// their alpha. Undo that, so that the picture blends like the triangles it was made of.
+void Unpremultiply(SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
+  if (f->BytesPerPixel != 4 || !f->Amask) return;
+  for (int y = 0; y < s->h; ++y) {
+    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      Uint32 p = row[x];
+      Uint32 a = (p & f->Amask) >> f->Ashift;
+      if (a == 0 || a == 255) continue;
+      auto up = [&](Uint32 mask, Uint8 shift) {
+        Uint32 c = (p & mask) >> shift;
+        return std::min<Uint32>(255, (c * 255 + a / 2) / a) << shift;
+      };
+      row[x] = up(f->Rmask, f->Rshift) | up(f->Gmask, f->Gshift) | up(f->Bmask, f->Bshift) | (p & f->Amask);
+    }
+  }
+}
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, int width, int height)
-    : renderer_(renderer), width_(width), height_(height), text_(renderer) {
+SdlPainter::SdlPainter(SDL_Renderer* renderer, int width, int height, Uint32 pixelFormat)
+    : renderer_(renderer), width_(width), height_(height), format_(pixelFormat), text_(renderer) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -23,28 +43,112 @@ SdlPainter::~SdlPainter() {
     if (p.texture) SDL_DestroyTexture(p.texture);
 }
 
+float SdlPainter::PixelScale() const {
+  if (target_) return targetScale_;
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  float s = std::min(sx, sy);
+  return s > 0 ? s : 1;
+}
+
 void SdlPainter::Clear(Color c) {
-  // Black outside the picture (letterbox bars), the colour inside it.
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  if (!target_) {
+    // A window of another shape shows the picture letterboxed: black bars round it.
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    float s = PixelScale();
+    if (std::fabs(static_cast<float>(ow) - static_cast<float>(width_) * s) >= 1 ||
+        std::fabs(static_cast<float>(oh) - static_cast<float>(height_) * s) >= 1) {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
+      SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), 255);
+      SDL_Rect all{0, 0, width_, height_};
+      SDL_RenderFillRect(renderer_, &all);
+      return;
+    }
+  }
   SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), 255);
-  SDL_Rect all{0, 0, width_, height_};
-  SDL_RenderFillRect(renderer_, &all);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlPainter::ToSdl(std::span<const PaintVertex> vertices, float scale, float height) {
+  scratch_.resize(vertices.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const PaintVertex& v = vertices[i];
+    scratch_[i] = SDL_Vertex{SDL_FPoint{v.position.x * scale, (height - v.position.y) * scale},
+                             SDL_Color{Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
+                             SDL_FPoint{v.uv.x, v.uv.y}};
+  }
 }
 
 void SdlPainter::Triangles(std::span<const PaintVertex> vertices, std::span<const int> indices, PictureId picture) {
   if (vertices.empty() || indices.empty()) return;
-  scratch_.resize(vertices.size());
-  float h = static_cast<float>(height_);
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
-    const PaintVertex& v = vertices[i];
-    scratch_[i] = SDL_Vertex{SDL_FPoint{v.position.x, h - v.position.y},
-                             SDL_Color{Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
-                             SDL_FPoint{v.uv.x, v.uv.y}};
-  }
-  SDL_Texture* tex = picture > 0 && picture < static_cast<int>(pictures_.size()) ? pictures_[picture].texture : nullptr;
-  SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(),
+  // Into a layer, at its own pixels; onto the screen, SDL scales to the window.
+  ToSdl(vertices, target_ ? targetScale_ : 1, static_cast<float>(height_));
+  SDL_Texture* texture = TextureOf(picture);
+  if (texture && CopyQuads(indices, texture)) return;
+  SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(),
                      static_cast<int>(indices.size()));
+}
+
+bool SdlPainter::CopyQuads(std::span<const int> indices, SDL_Texture* texture) {
+  // Sprites and layers come as upright quads (a, b, c), (a, c, d) with one colour: copies of
+  // rectangles, which SDL does fastest and exactly, where its triangles would be slow.
+  if (indices.size() % 6 != 0) return false;
+  int n = static_cast<int>(scratch_.size());
+  auto upright = [&](std::size_t g) {
+    int a = indices[g], b = indices[g + 1], c = indices[g + 2], d = indices[g + 5];
+    if (indices[g + 3] != a || indices[g + 4] != c || a < 0 || b < 0 || c < 0 || d < 0 || a >= n || b >= n ||
+        c >= n || d >= n)
+      return false;
+    const SDL_Vertex &va = scratch_[a], &vb = scratch_[b], &vc = scratch_[c], &vd = scratch_[d];
+    auto same = [](SDL_Color x, SDL_Color y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
+    return va.position.y == vb.position.y && vb.position.x == vc.position.x && vc.position.y == vd.position.y &&
+           vd.position.x == va.position.x && va.tex_coord.y == vb.tex_coord.y && vb.tex_coord.x == vc.tex_coord.x &&
+           vc.tex_coord.y == vd.tex_coord.y && vd.tex_coord.x == va.tex_coord.x &&
+           (vc.position.x - va.position.x) * (vc.tex_coord.x - va.tex_coord.x) > 0 &&
+           (vc.position.y - va.position.y) * (vc.tex_coord.y - va.tex_coord.y) > 0 && same(va.color, vb.color) &&
+           same(va.color, vc.color) && same(va.color, vd.color);
+  };
+  for (std::size_t g = 0; g < indices.size(); g += 6)
+    if (!upright(g)) return false;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  SDL_Color last{255, 255, 255, 255};
+  for (std::size_t g = 0; g < indices.size(); g += 6) {
+    const SDL_Vertex &va = scratch_[indices[g]], &vc = scratch_[indices[g + 2]];
+    float u0 = std::min(va.tex_coord.x, vc.tex_coord.x), u1 = std::max(va.tex_coord.x, vc.tex_coord.x);
+    float v0 = std::min(va.tex_coord.y, vc.tex_coord.y), v1 = std::max(va.tex_coord.y, vc.tex_coord.y);
+    SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))), static_cast<int>(std::lround(v0 * static_cast<float>(th))),
+                 static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw))),
+                 static_cast<int>(std::lround((v1 - v0) * static_cast<float>(th)))};
+    SDL_FRect dst{std::min(va.position.x, vc.position.x), std::min(va.position.y, vc.position.y),
+                  std::fabs(vc.position.x - va.position.x), std::fabs(vc.position.y - va.position.y)};
+    SDL_Color c = va.color;
+    if (c.r != last.r || c.g != last.g || c.b != last.b) SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    if (c.a != last.a) SDL_SetTextureAlphaMod(texture, c.a);
+    last = c;
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+  }
+  // Triangles with this picture take their colours from the vertices alone.
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  return true;
+}
+
+PictureId SdlPainter::Keep(const Pic& pic) {
+  if (!freeIds_.empty()) {
+    PictureId id = freeIds_.back();
+    freeIds_.pop_back();
+    pictures_[id] = pic;
+    return id;
+  }
+  pictures_.push_back(pic);
+  return static_cast<PictureId>(pictures_.size()) - 1;
+}
+
+SDL_Texture* SdlPainter::TextureOf(PictureId picture) const {
+  return picture > 0 && picture < static_cast<int>(pictures_.size()) ? pictures_[picture].texture : nullptr;
 }
 
 PictureId SdlPainter::Picture(const std::string& path) {
@@ -55,8 +159,7 @@ PictureId SdlPainter::Picture(const std::string& path) {
     Pic p{t, 0, 0};
     SDL_QueryTexture(t, nullptr, nullptr, &p.w, &p.h);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    pictures_.push_back(p);
-    id = static_cast<PictureId>(pictures_.size()) - 1;
+    id = Keep(p);
   } else {
     Log::Error(path + ": picture cannot be read (" + IMG_GetError() + ")");
   }
@@ -66,11 +169,82 @@ PictureId SdlPainter::Picture(const std::string& path) {
 
 Vec2 SdlPainter::PictureSize(PictureId picture) const {
   if (picture <= 0 || picture >= static_cast<int>(pictures_.size())) return {};
-  return {static_cast<float>(pictures_[picture].w), static_cast<float>(pictures_[picture].h)};
+  const Pic& p = pictures_[picture];
+  if (p.layer) return Size();
+  return {static_cast<float>(p.w), static_cast<float>(p.h)};
 }
 
 void SdlPainter::Text(std::string_view utf8, Vec2 boxMin, Vec2 boxMax, const TextStyle& style) {
-  text_.Draw(utf8, boxMin, boxMax, style, static_cast<float>(height_));
+  text_.Draw(utf8, boxMin, boxMax, style, static_cast<float>(height_), PixelScale());
+}
+
+PictureId SdlPainter::PaintPicture(int w, int h, std::span<const PaintVertex> vertices, std::span<const int> indices) {
+  if (w <= 0 || h <= 0) return 0;
+  // Drawn apart from the screen, by SDL's own software renderer, so that a picture looks the
+  // same whichever renderer shows it.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format_);
+  if (!surface) return 0;
+  SDL_FillRect(surface, nullptr, 0);
+  SDL_Texture* texture = nullptr;
+  if (SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface)) {
+    ToSdl(vertices, 1, static_cast<float>(h));
+    // Opaque triangles are written, not blended: the same pixels, without the scratch surface
+    // SDL's software renderer makes for every blended triangle.
+    auto opaque = [&](std::size_t t) {
+      for (std::size_t k = t; k < t + 3; ++k)
+        if (indices[k] < 0 || indices[k] >= static_cast<int>(scratch_.size()) || scratch_[indices[k]].color.a != 255)
+          return false;
+      return true;
+    };
+    for (std::size_t start = 0; start + 3 <= indices.size();) {
+      bool solid = opaque(start);
+      std::size_t end = start + 3;
+      while (end + 3 <= indices.size() && opaque(end) == solid) end += 3;
+      SDL_SetRenderDrawBlendMode(r, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_RenderGeometry(r, nullptr, scratch_.data(), static_cast<int>(scratch_.size()), indices.data() + start,
+                         static_cast<int>(end - start));
+      start = end;
+    }
+    SDL_RenderFlush(r);
+    SDL_DestroyRenderer(r);
+    Unpremultiply(surface);
+    texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  }
+  SDL_FreeSurface(surface);
+  if (!texture) return 0;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return Keep(Pic{texture, w, h});
+}
+
+void SdlPainter::FreePicture(PictureId picture) {
+  if (picture <= 0 || picture >= static_cast<int>(pictures_.size()) || !pictures_[picture].texture) return;
+  if (target_ == picture) DrawInto(0);
+  SDL_DestroyTexture(pictures_[picture].texture);
+  pictures_[picture] = Pic{};
+  freeIds_.push_back(picture);
+}
+
+PictureId SdlPainter::NewLayer() {
+  if (!SDL_RenderTargetSupported(renderer_)) return 0;
+  float s = PixelScale();
+  int w = static_cast<int>(std::lround(static_cast<float>(width_) * s));
+  int h = static_cast<int>(std::lround(static_cast<float>(height_) * s));
+  SDL_Texture* t = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, std::max(w, 1), std::max(h, 1));
+  if (!t) return 0;
+  // A layer is opaque: copied, not blended.
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  return Keep(Pic{t, w, h, true});
+}
+
+void SdlPainter::DrawInto(PictureId layer) {
+  if (layer == target_) return;
+  SDL_Texture* t = layer ? TextureOf(layer) : nullptr;
+  if (layer && (!t || !pictures_[layer].layer)) return;
+  // The layer's scale is the window's when it was made.
+  if (t) targetScale_ = static_cast<float>(pictures_[layer].w) / static_cast<float>(width_);
+  SDL_SetRenderTarget(renderer_, t);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  target_ = t ? layer : 0;
 }
 
 }  // namespace host

@@ -1,5 +1,6 @@
 #include "host/render/sdl_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/core/log.h"
@@ -13,14 +14,7 @@ namespace host {
 namespace {
 constexpr std::uint64_t kKeepFrames = 120;
 
-// Font sizes in steps, so that text changing size every frame does not open a font a frame;
-// the line is scaled to the exact size when drawn.
-int FontStep(float px) {
-  int p = static_cast<int>(std::lround(px));
-  if (p <= 24) return std::max(p, 1);
-  int step = p <= 64 ? 4 : 16;
-  return std::min((p + step / 2) / step * step, 256);
-}
+constexpr int kLargestFont = 512;  // larger text is drawn at this size and scaled
 }  // namespace
 
 SdlText::SdlText(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -31,20 +25,23 @@ SdlText::SdlText(SDL_Renderer* renderer) : renderer_(renderer) {
 SdlText::~SdlText() {
   for (auto& [k, l] : lines_) SDL_DestroyTexture(l.texture);
   for (auto& [k, f] : fonts_)
-    if (f) TTF_CloseFont(f);
+    if (f.font) TTF_CloseFont(f.font);
   if (ttf_) TTF_Quit();
 }
 
 TTF_Font* SdlText::Font(int px, bool bold) {
   auto key = std::make_pair(px, bold);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (auto it = fonts_.find(key); it != fonts_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.font;
+  }
   std::string file = std::string(FLOCKWORK_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
   TTF_Font* f = ttf_ ? TTF_OpenFont(file.c_str(), px) : nullptr;
   if (!f && ttf_ && !fontMissingLogged_) {
     Log::Error(file + ": font cannot be opened: " + TTF_GetError());
     fontMissingLogged_ = true;
   }
-  fonts_[key] = f;
+  fonts_[key] = OpenFont{f, frame_};
   return f;
 }
 
@@ -106,11 +103,15 @@ SdlText::Line* SdlText::LineTexture(TTF_Font* font, int px, bool bold, const std
   return &it->second;
 }
 
-void SdlText::Draw(std::string_view text, Vec2 boxMin, Vec2 boxMax, const TextStyle& style, float screenHeight) {
+void SdlText::Draw(std::string_view text, Vec2 boxMin, Vec2 boxMax, const TextStyle& style, float screenHeight,
+                   float pixelScale) {
   if (text.empty() || style.pixelSize < 1) return;
-  int px = FontStep(style.pixelSize);
+  if (!(pixelScale > 0)) pixelScale = 1;
+  float shown = style.pixelSize * pixelScale;  // in output pixels
+  int px = std::clamp(static_cast<int>(std::lround(shown)), 1, kLargestFont);
   TTF_Font* font = Font(px, style.bold);
   if (!font) return;
+  // Font pixels to screen pixels: 1 / pixelScale, but for the rounding to whole font sizes.
   float scale = style.pixelSize / static_cast<float>(px);
   float boxW = boxMax.x - boxMin.x;
   auto lines = Lines(font, text, style.wrap ? boxW : 0, scale);
@@ -128,7 +129,8 @@ void SdlText::Draw(std::string_view text, Vec2 boxMin, Vec2 boxMax, const TextSt
     float w = static_cast<float>(l->w) * scale, h = static_cast<float>(l->h) * scale;
     float x = col == 0 ? boxMin.x : col == 1 ? (boxMin.x + boxMax.x) * 0.5f - w * 0.5f : boxMax.x - w;
     float yTop = top - skip * static_cast<float>(i);
-    SDL_FRect dst{std::round(x), std::round(screenHeight - yTop), w, h};
+    // On whole output pixels, so that the glyphs are copied pixel for pixel.
+    SDL_FRect dst{std::round(x * pixelScale) / pixelScale, std::round((screenHeight - yTop) * pixelScale) / pixelScale, w, h};
     SDL_SetTextureColorMod(l->texture, byte(style.color.r), byte(style.color.g), byte(style.color.b));
     SDL_SetTextureAlphaMod(l->texture, byte(style.color.a));
     SDL_RenderCopyF(renderer_, l->texture, nullptr, &dst);
@@ -137,6 +139,14 @@ void SdlText::Draw(std::string_view text, Vec2 boxMin, Vec2 boxMax, const TextSt
 
 void SdlText::EndFrame() {
   ++frame_;
+  for (auto it = fonts_.begin(); it != fonts_.end();) {
+    if (it->second.font && it->second.lastUsed + kKeepFrames < frame_) {
+      TTF_CloseFont(it->second.font);
+      it = fonts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = lines_.begin(); it != lines_.end();) {
     if (it->second.lastUsed + kKeepFrames < frame_) {
       SDL_DestroyTexture(it->second.texture);

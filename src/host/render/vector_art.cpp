@@ -19,7 +19,7 @@ namespace {
 enum class ShapeType { Circle, Ellipse, Box, Polygon, Stroke };
 constexpr const char* kShapeTypes[] = {"circle", "ellipse", "box", "polygon", "stroke"};
 
-// One shape of an art file, with the defaults a shape gets for what it leaves out.
+// One shape as the file writes it, with the defaults a shape gets for what it leaves out.
 struct ShapeRecord {
   ShapeType type = ShapeType::Circle;
   Vec2 offset{};
@@ -57,7 +57,8 @@ void Place(std::vector<Vec2>& pts, Vec2 offset, float rotationDeg) {
   for (Vec2& p : pts) p = Vec2{p.x * c - p.y * s, p.x * s + p.y * c} + offset;
 }
 
-bool AddShape(const json& j, const std::string& file, const std::string& ptr, Mesh& mesh, Problems& problems) {
+bool AddShape(const json& j, const std::string& file, const std::string& ptr, std::vector<ArtShape>& shapes,
+              Problems& problems) {
   if (!j.is_object()) {
     problems.Add(file, ptr, "must be an object");
     return false;
@@ -65,31 +66,68 @@ bool AddShape(const json& j, const std::string& file, const std::string& ptr, Me
   std::size_t before = problems.list().size();
   NoRefs noRefs;
   JsonFieldReader reader(j, file, ptr, noRefs, problems);
-  ShapeRecord shape;
+  ShapeRecord r;
   if (!reader.Has("type")) reader.Problem(ptr + "/type", "must name a shape: circle, ellipse, box, polygon or stroke");
-  shape.Describe(reader);
+  r.Describe(reader);
   reader.ReportUnknown({"comment"});
-  std::vector<Vec2> pts;
-  for (Vec3 p : shape.points) pts.push_back(p.xy());
-  std::size_t atLeast = shape.type == ShapeType::Polygon ? 3 : shape.type == ShapeType::Stroke ? 2 : 0;
-  if (atLeast && pts.size() < atLeast && problems.list().size() == before)
+  ArtShape a;
+  for (Vec3 p : r.points) a.points.push_back(p.xy());
+  std::size_t atLeast = r.type == ShapeType::Polygon ? 3 : r.type == ShapeType::Stroke ? 2 : 0;
+  if (atLeast && a.points.size() < atLeast && problems.list().size() == before)
     problems.Add(file, ptr + "/points", "must be a list of at least " + std::to_string(atLeast) + " [x, y] points");
   if (problems.list().size() != before) return false;
-  std::vector<Vec2> outline;  // closed outline, in art units
-  switch (shape.type) {
-    case ShapeType::Circle: outline = EllipsePoints({}, {shape.radius, shape.radius}); break;
-    case ShapeType::Ellipse: outline = EllipsePoints({}, shape.radii); break;
-    case ShapeType::Box: outline = RoundedBoxPoints(shape.size * -0.5f, shape.size * 0.5f, shape.cornerRadius); break;
-    case ShapeType::Polygon: outline = pts; break;
+  a.offset = r.offset;
+  a.rotation = r.rotation;
+  a.fill = r.fill;
+  switch (r.type) {
+    case ShapeType::Circle:
+      a.kind = ArtShape::Kind::Ellipse;
+      a.radii = {r.radius, r.radius};
+      break;
+    case ShapeType::Ellipse:
+      a.kind = ArtShape::Kind::Ellipse;
+      a.radii = r.radii;
+      break;
+    case ShapeType::Box:
+      a.kind = ArtShape::Kind::Box;
+      a.size = r.size;
+      a.cornerRadius = r.cornerRadius;
+      break;
+    case ShapeType::Polygon: a.kind = ArtShape::Kind::Polygon; break;
     case ShapeType::Stroke:
-      Place(pts, shape.offset, shape.rotation);
-      AddPolyline(mesh, pts, shape.width, shape.fill, shape.closed);
-      return true;
+      a.kind = ArtShape::Kind::Stroke;
+      a.width = r.width;
+      a.closed = r.closed;
+      break;
   }
-  Place(outline, shape.offset, shape.rotation);
-  AddPolygon(mesh, outline, shape.fill);
-  if (reader.Has("outline")) AddPolyline(mesh, outline, shape.outlineWidth, shape.outline, true);
+  if (a.kind != ArtShape::Kind::Stroke && reader.Has("outline")) {
+    a.outlined = true;
+    a.outline = r.outline;
+    a.outlineWidth = r.outlineWidth;
+  }
+  shapes.push_back(std::move(a));
   return true;
+}
+
+void TessellateShape(const ArtShape& a, float ppu, Mesh& mesh) {
+  // Detail from the shape's size on screen; 0 keeps the fixed detail.
+  auto turn = [&](float radius) { return ppu > 0 ? SegmentsForRadius(radius * ppu) : kFixedDetail; };
+  auto join = [&](float width) { return ppu > 0 ? JoinSegmentsForRadius(width * 0.5f * ppu) : kFixedDetail; };
+  std::vector<Vec2> outline;  // closed outline, in art units
+  switch (a.kind) {
+    case ArtShape::Kind::Ellipse: outline = EllipsePoints({}, a.radii, 0, 360, turn(std::max(a.radii.x, a.radii.y))); break;
+    case ArtShape::Kind::Box: outline = RoundedBoxPoints(a.size * -0.5f, a.size * 0.5f, a.cornerRadius, turn(a.cornerRadius)); break;
+    case ArtShape::Kind::Polygon: outline = a.points; break;
+    case ArtShape::Kind::Stroke: {
+      std::vector<Vec2> pts = a.points;
+      Place(pts, a.offset, a.rotation);
+      AddPolyline(mesh, pts, a.width, a.fill, a.closed, join(a.width));
+      return;
+    }
+  }
+  Place(outline, a.offset, a.rotation);
+  AddPolygon(mesh, outline, a.fill);
+  if (a.outlined) AddPolyline(mesh, outline, a.outlineWidth, a.outline, true, join(a.outlineWidth));
 }
 
 std::unordered_map<std::string, std::unique_ptr<VectorArt>>& Cache() {
@@ -105,14 +143,19 @@ bool ReadVectorArt(const json& doc, const std::string& file, VectorArt& out, Pro
     problems.Add(file, "/shapes", "must be a list of shapes");
     return false;
   }
-  if (doc.is_object())
-    for (auto& [k, v] : doc.items())
-      if (k != "shapes" && k != "comment") problems.Add(file, "/" + PointerToken(k), "is not a member of an art file");
+  for (auto& [k, v] : doc.items())
+    if (k != "shapes" && k != "comment") problems.Add(file, "/" + PointerToken(k), "is not a member of an art file");
   out = VectorArt{};
   bool ok = problems.Empty();
   for (std::size_t i = 0; i < shapes->size(); ++i)
-    ok = AddShape((*shapes)[i], file, "/shapes/" + std::to_string(i), out.mesh, problems) && ok;
+    ok = AddShape((*shapes)[i], file, "/shapes/" + std::to_string(i), out.shapes, problems) && ok;
   if (!ok) return false;
+  static std::uint64_t serials = 0;
+  out.serial = ++serials;
+  TessellateArt(out, 0, out.mesh);
+  out.layered = out.shapes.size() > 1;
+  for (const ArtShape& a : out.shapes)
+    if (a.outlined || (a.kind == ArtShape::Kind::Stroke && (a.closed || a.points.size() > 2))) out.layered = true;
   if (!out.mesh.vertices.empty()) {
     out.min = out.max = out.mesh.vertices[0].position;
     for (auto& v : out.mesh.vertices) {
@@ -132,6 +175,10 @@ bool ParseVectorArt(const std::string& text, const std::string& name, VectorArt&
   return problems.Empty();
 }
 
+void TessellateArt(const VectorArt& art, float pixelsPerUnit, Mesh& out) {
+  for (const ArtShape& a : art.shapes) TessellateShape(a, pixelsPerUnit, out);
+}
+
 const VectorArt* LoadVectorArt(const std::string& path) {
   auto& cache = Cache();
   std::string full = ContentPath(path);
@@ -146,7 +193,16 @@ const VectorArt* LoadVectorArt(const std::string& path) {
   return cache.emplace(full, std::move(art)).first->second.get();
 }
 
-void ClearVectorArtCache() { Cache().clear(); }
+namespace {
+std::uint64_t generation = 1;
+}  // namespace
+
+void ClearVectorArtCache() {
+  Cache().clear();
+  ++generation;
+}
+
+std::uint64_t VectorArtGeneration() { return generation; }
 
 bool IsVectorArtPath(const std::string& path) {
   return path.size() >= 5 && path.compare(path.size() - 5, 5, ".json") == 0;

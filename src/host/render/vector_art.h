@@ -11,7 +11,9 @@
 // Every shape may have "offset" [x, y] and "rotation" (degrees) and is white without "fill";
 // closed shapes may add an "outline" colour with "outlineWidth" (default 0.03).
 // Files are read once per path and kept.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -20,10 +22,37 @@
 
 namespace host {
 
-struct VectorArt {
-  Mesh mesh;
-  Vec2 min, max;  // bounds of the shapes
+// One shape as the file gives it, placed in art units; cut into triangles at any detail.
+struct ArtShape {
+  enum class Kind { Ellipse, Box, Polygon, Stroke } kind = Kind::Polygon;
+  Vec2 offset;
+  float rotation = 0;  // degrees
+  Color fill;
+  Vec2 radii;                       // ellipse (a circle has equal radii)
+  Vec2 size;                        // box
+  float cornerRadius = 0;           // box
+  std::vector<Vec2> points;         // polygon, stroke
+  float width = 0;                  // stroke
+  bool closed = false;              // stroke
+  bool outlined = false;            // closed shapes
+  Color outline{0, 0, 0, 1};
+  float outlineWidth = 0.03f;
 };
+
+struct VectorArt {
+  std::vector<ArtShape> shapes;
+  Mesh mesh;      // at the fixed detail (UI images, particles)
+  Vec2 min, max;  // bounds of the shapes
+  // Some triangles may lie over others (several shapes, an outline, a bent stroke): a
+  // see-through tint then shows the lower ones through, which tinting the finished picture
+  // would not.
+  bool layered = false;
+  std::uint64_t serial = 0;  // new for every art read, so that caches never mix two up
+};
+
+// Triangles of the art in art units, curves cut for `pixelsPerUnit` on screen (0: the fixed
+// detail of `mesh`). Appends to `out`.
+void TessellateArt(const VectorArt& art, float pixelsPerUnit, Mesh& out);
 
 // The art at a path under the content folder; nullptr (logged once) when it cannot be read.
 const VectorArt* LoadVectorArt(const std::string& contentPath);
@@ -32,6 +61,8 @@ bool ParseVectorArt(const std::string& json, const std::string& nameForErrors, V
 // Reads an art file's JSON; every problem goes to `problems` (the content checker's way in).
 bool ReadVectorArt(const nlohmann::json& file, const std::string& relPath, VectorArt& out, Problems& problems);
 void ClearVectorArtCache();
+// Grows with every ClearVectorArtCache: art read before it is gone.
+std::uint64_t VectorArtGeneration();
 // True for paths that name vector art rather than a picture.
 bool IsVectorArtPath(const std::string& path);
 

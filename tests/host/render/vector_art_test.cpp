@@ -46,6 +46,33 @@ TEST(VectorArt, ShapesCoverTheirArea) {
   EXPECT_NEAR(two.max.x, 1.25f, 1e-5f);
 }
 
+TEST(VectorArt, CurvesAreCutByTheirSizeOnScreen) {
+  VectorArt art;
+  ASSERT_TRUE(ParseVectorArt(R"({"shapes": [{"type": "circle", "radius": 0.5, "outline": "#000000"},
+      {"type": "stroke", "points": [[0, 0], [1, 0], [1, 1]], "width": 0.1}]})", "art/test.json", art));
+  EXPECT_TRUE(art.layered);
+  // At 20 pixels a unit the circle is 10 pixels across: far fewer triangles than the fixed
+  // detail, and still within a fifth of a pixel of the curve all round.
+  for (float ppu : {20.0f, 200.0f, 2000.0f}) {
+    Mesh fill;
+    VectorArt disc;
+    ASSERT_TRUE(ParseVectorArt(R"({"shapes": [{"type": "circle", "radius": 0.5}]})", "art/disc.json", disc));
+    TessellateArt(disc, ppu, fill);
+    float lost = (3.14159f * 0.25f - Area(fill)) * ppu * ppu;  // in square pixels
+    EXPECT_GT(lost, 0) << ppu;
+    EXPECT_LT(lost, 3.14159f * ppu * 0.2f) << ppu;  // the circumference times a fifth of a pixel
+  }
+  Mesh small, large;
+  TessellateArt(art, 20, small);
+  TessellateArt(art, 2000, large);
+  EXPECT_LT(small.indices.size() * 3, art.mesh.indices.size());
+  EXPECT_GT(large.indices.size(), art.mesh.indices.size());
+  // Joins narrower than half a pixel are left out.
+  Mesh thin;
+  TessellateArt(art, 5, thin);
+  EXPECT_LT(thin.indices.size(), small.indices.size());
+}
+
 TEST(VectorArt, BadFilesNameTheFileAndTheField) {
   struct Case {
     const char* json;
