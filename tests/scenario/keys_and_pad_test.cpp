@@ -96,11 +96,11 @@ TEST_F(Played, AFingerOnTheJoystickTakesOverFromTheKeys) {
   Input::InjectPointer(host::PointerAction::Down, 300, 200);
   Frame();
   EXPECT_EQ(joy->Direction(), host::Vec2(0, 0));  // the finger is down, not yet dragged
-  Input::InjectPointer(host::PointerAction::Move, 300, 230);
+  Input::InjectPointer(host::PointerAction::Move, 300, 245);  // half way to the 90-pixel rim
   Frame();
-  EXPECT_NEAR(joy->Direction().y, 0.5f, 1e-3);
+  EXPECT_NEAR(joy->Direction().y, joy->Response(0.5f), 1e-3);
   EXPECT_NEAR(joy->Direction().x, 0, 1e-3);
-  Input::InjectPointer(host::PointerAction::Up, 300, 230);
+  Input::InjectPointer(host::PointerAction::Up, 300, 245);
   Frame(2);
   EXPECT_EQ(joy->Direction(), host::Vec2(1, 0));  // the key still held steers again
 }

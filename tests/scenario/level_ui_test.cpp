@@ -11,6 +11,7 @@
 #include "host/input/input.h"
 #include "host/physics2d/body2d.h"
 #include "host/ui/graphic.h"
+#include "host/ui/text.h"
 #include "support/run_binary.h"
 
 using host::Input;
@@ -37,6 +38,20 @@ struct LevelScreen : ::testing::Test {
     ring = joy->background.get();
     ASSERT_NE(ring, nullptr);
   }
+  // The screen point at the middle of a UI object.
+  host::Vec2 Centre(const std::string& name) {
+    host::SceneObject* o = session->host().scene().Find(name);
+    EXPECT_NE(o, nullptr) << name;
+    if (!o) return {};
+    auto corners = o->GetComponent<host::UiRect>()->WorldCorners();
+    return ((corners[0] + corners[2]) * 0.5f).xy();
+  }
+  void Tap(host::Vec2 at) {
+    Input::InjectPointer(PointerAction::Down, at.x, at.y);
+    Frame();
+    Input::InjectPointer(PointerAction::Up, at.x, at.y);
+    Frame();
+  }
   testing_support::TempDir data, config;
   std::unique_ptr<game::GameSession> session;
   game::FloatingJoystick* joy = nullptr;
@@ -46,7 +61,7 @@ struct LevelScreen : ::testing::Test {
 TEST_F(LevelScreen, TheJoystickTurnsAFingerIntoTheDogsDirection) {
   StartLevel();
   EXPECT_FALSE(ring->object().activeSelf());
-  // A 360-unit ring at the stored size 0.5 on a canvas scaled 2/3: a radius of 60 pixels.
+  // A 540-unit ring at the stored size 0.5 on a canvas scaled 2/3: a radius of 90 pixels.
   Input::InjectPointer(PointerAction::Down, 300, 200);
   Frame();
   EXPECT_TRUE(ring->object().activeInHierarchy());
@@ -54,33 +69,38 @@ TEST_F(LevelScreen, TheJoystickTurnsAFingerIntoTheDogsDirection) {
   EXPECT_NEAR(ring->anchoredPosition().y, 1080.0f / 720 * 200, 0.01);
   EXPECT_EQ(joy->Direction(), host::Vec2(0, 0));
 
-  Input::InjectPointer(PointerAction::Move, 330, 200);  // inside: half way to the rim
+  // Inside, half way to the rim: the level's response (squared) asks for a quarter, while the
+  // knob shows the finger's half way (half its 60-pixel travel, not a quarter).
+  ASSERT_EQ(joy->responseExponent, 2);
+  Input::InjectPointer(PointerAction::Move, 345, 200);
   Frame();
-  EXPECT_NEAR(joy->Direction().x, 0.5f, 1e-3);
+  EXPECT_NEAR(joy->Direction().x, 0.25f, 1e-3);
   EXPECT_NEAR(joy->Direction().y, 0.0f, 1e-3);
   EXPECT_FALSE(joy->MoveJoystick);
+  EXPECT_NEAR(joy->handle->transform().position().x - ring->transform().position().x, 30, 0.01);
+  EXPECT_NEAR(joy->DeflectionFor(joy->Response(0.6f)), 0.6f, 1e-5);
 
-  Input::InjectPointer(PointerAction::Move, 360, 200);  // exactly on the rim: the ring follows
+  Input::InjectPointer(PointerAction::Move, 390, 200);  // exactly on the rim: the ring follows
   Frame();
   EXPECT_TRUE(joy->MoveJoystick);
   EXPECT_NEAR(joy->Direction().Length(), 1.0f, 1e-3);
 
   host::Vec3 before = ring->transform().position();
-  Input::InjectPointer(PointerAction::Move, 360, 300);  // far beyond: full input, ring trails
+  Input::InjectPointer(PointerAction::Move, 390, 300);  // far beyond: full input, ring trails
   Frame();
   EXPECT_NEAR(joy->Direction().Length(), 1.0f, 1e-3);
   host::Vec3 after = ring->transform().position();
   EXPECT_GT(after.y, before.y);
   // It heads for the finger by as much as the finger moved, never overshooting.
   EXPECT_NEAR(host::Distance(before, after), 100.0f, 1e-2);
-  EXPECT_LT(host::Distance(after.xy(), {360, 300}), host::Distance(before.xy(), {360, 300}));
+  EXPECT_LT(host::Distance(after.xy(), {390, 300}), host::Distance(before.xy(), {390, 300}));
 
   // The dog is steered by it: after a few steps it runs the way the stick points.
   Frame(10);
   auto* dog = session->host().scene().FindFirst<game::GoodBoy>();
   EXPECT_GT(dog->myBody->velocity().y, 2.0f);
 
-  Input::InjectPointer(PointerAction::Up, 360, 300);
+  Input::InjectPointer(PointerAction::Up, 390, 300);
   Frame();
   EXPECT_EQ(joy->Direction(), host::Vec2(0, 0));
   EXPECT_FALSE(ring->object().activeSelf());
@@ -123,7 +143,8 @@ TEST_F(LevelScreen, ThePauseButtonFadesWhileTheStickIsHeld) {
 TEST_F(LevelScreen, PointerOverUiIsTrueOverAButtonAndFalseOverThePasture) {
   StartLevel();
   auto* dog = session->host().scene().FindFirst<game::GoodBoy>();
-  Input::InjectPointer(PointerAction::Move, 1193, 633);  // the pause button, top right
+  host::Vec2 button = Centre("Pause button");  // top right, in the bar
+  Input::InjectPointer(PointerAction::Move, button.x, button.y);
   Frame();
   EXPECT_TRUE(dog->IsPointerOverUIObject());
   Input::InjectPointer(PointerAction::Move, 900, 600);  // grass above the joystick's area
@@ -153,6 +174,75 @@ TEST_F(LevelScreen, EscapeShowsThePauseScreenAndStopsGameTime) {
   Frame(2);
   EXPECT_FALSE(gm->pauseScreen->activeSelf());
   EXPECT_GT(host::Time::time(), t);
+}
+
+TEST_F(LevelScreen, NoSteeringArrowWhileThePointerIsHeldOutsideTheJoystick) {
+  StartLevel();
+  auto* dog = session->host().scene().FindFirst<game::GoodBoy>();
+  host::SceneObject* arrow = dog->ArrowPointer.get();
+  ASSERT_NE(arrow, nullptr);
+  // Held on the pasture above the joystick's area, then on the bar at the top.
+  for (host::Vec2 at : {host::Vec2{640, 600}, host::Vec2{400, 700}}) {
+    Input::InjectPointer(PointerAction::Down, at.x, at.y);
+    Frame(10);
+    EXPECT_FALSE(arrow->activeSelf()) << at.x << ", " << at.y;
+    EXPECT_FALSE(ring->object().activeSelf());
+    Input::InjectPointer(PointerAction::Up, at.x, at.y);
+    Frame();
+  }
+  // Held on the pause screen's panel.
+  game::GameManager::instance->Pause();
+  Frame();
+  Input::InjectPointer(PointerAction::Down, 640, 500);
+  Frame(10);
+  EXPECT_FALSE(arrow->activeSelf());
+  Input::InjectPointer(PointerAction::Up, 640, 500);
+  Frame();
+  Tap(Centre("Resume"));
+  ASSERT_FALSE(game::GameManager::instance->pauseScreen->activeSelf());
+  // A press that the joystick takes, pushed: the arrow shows.
+  Input::InjectPointer(PointerAction::Down, 300, 200);
+  Frame();
+  Input::InjectPointer(PointerAction::Move, 390, 200);
+  Frame(5);
+  EXPECT_TRUE(arrow->activeSelf());
+}
+
+TEST_F(LevelScreen, ThePauseButtonGoesWhenTheLevelEnds) {
+  StartLevel();
+  auto* gm = game::GameManager::instance.get();
+  host::Vec2 button = Centre("Pause button");
+  gm->EndLevel();  // what the last bone of a win (or a wolf's catch) comes to
+  Frame(2);
+  ASSERT_TRUE(gm->WinScreen->activeSelf());
+  Tap(button);
+  Frame();
+  EXPECT_FALSE(gm->pauseScreen->activeSelf()) << "no pause over the win screen";
+  EXPECT_FALSE(session->host().scene().Find("Pause button")) << "the button is hidden";
+  gm->Pause();  // nor by Escape or a wired call
+  EXPECT_FALSE(gm->pauseScreen->activeSelf());
+}
+
+TEST_F(LevelScreen, TheJoysticksHintShowsUntilTheFirstDrag) {
+  StartLevel();
+  host::SceneObject* hint = session->host().scene().Find("Hint");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->activeInHierarchy());
+  auto* line = session->host().scene().Find("Message")->GetComponentInChildren<host::Text>();
+  EXPECT_EQ(line->text, "Drag to move the dog, bring all 8 sheep into the pen");
+  Input::InjectPointer(PointerAction::Down, 300, 200);
+  Frame(5);
+  EXPECT_TRUE(hint->activeSelf()) << "a press alone is not yet a drag";
+  Input::InjectPointer(PointerAction::Move, 330, 200);
+  Frame(5);
+  EXPECT_LT(line->color.a, 1.0f) << "fading";
+  Frame(60);
+  EXPECT_FALSE(hint->activeSelf());
+  Input::InjectPointer(PointerAction::Up, 330, 200);
+  Frame();
+  Input::InjectPointer(PointerAction::Down, 300, 200);
+  Frame(3);
+  EXPECT_FALSE(hint->activeSelf()) << "gone for good";
 }
 
 TEST_F(LevelScreen, TheMenusPlayButtonStartsTheFirstLevel) {

@@ -1,7 +1,11 @@
 #include "game/actors/floating_joystick.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/level/pause_button.h"
 #include "host/core/host.h"
+#include "host/core/log.h"
 #include "host/core/scene.h"
 #include "host/input/input.h"
 #include "host/services/settings_store.h"
@@ -30,9 +34,21 @@ void FloatingJoystick::OnStart() {
     bg->object().SetActive(false);
     bg->transform().SetLocalScale(startScale);
   }
+  if (responseExponent <= 0)
+    host::Log::Error("FloatingJoystick on '" + object().name + "': responseExponent must be above 0; the response stays linear");
   if (!MainCanvasScaler)
     if (host::SceneObject* canvas = host().scene().Find("MainCanvas"))
       MainCanvasScaler = canvas->GetComponent<host::Canvas>();
+}
+
+float FloatingJoystick::Response(float deflection) const {
+  if (responseExponent <= 0 || deflection <= 0) return deflection;
+  return std::pow(deflection, responseExponent);
+}
+
+float FloatingJoystick::DeflectionFor(float response) const {
+  if (responseExponent <= 0 || response <= 0) return response;
+  return std::pow(response, 1.0f / responseExponent);
 }
 
 void FloatingJoystick::SetVisible(bool visible) {
@@ -43,6 +59,7 @@ void FloatingJoystick::SetVisible(bool visible) {
 void FloatingJoystick::OnPointerDown(const host::PointerEvent& e) {
   host::UiRect* bg = background.get();
   if (!bg) return;
+  held_ = true;
   bg->object().SetActive(true);
   SetVisible(true);
   if (PauseButton* pb = pauseButton.get()) pb->IsHidden(true);
@@ -74,10 +91,12 @@ void FloatingJoystick::OnPointerDrag(const host::PointerEvent& e) {
   }
   if (host::UiRect* h = handle.get())
     h->SetAnchoredPosition(inputVector * (bg->size().x / 2 * scaleFactor * handleLimit));
+  if (float len = inputVector.Length(); len > 0) inputVector = inputVector * (Response(len) / len);
   ClampJoystick();
 }
 
 void FloatingJoystick::OnPointerUp(const host::PointerEvent&) {
+  held_ = false;
   inputVector = {0, 0};
   if (PauseButton* pb = pauseButton.get()) pb->IsHidden(false);
   SetVisible(false);
@@ -94,7 +113,9 @@ void FloatingJoystick::TakeKeysAndStick() {
   host::Vec2 d = host::Input::MoveDirection();
   bool steering = d.x != 0 || d.y != 0;
   if (!steering && !keysSteering) return;  // leave a finger's last input alone
-  inputVector = d;
+  // A gamepad's stick part-way over answers as a part-way drag does; keys are always full.
+  float len = d.Length();
+  inputVector = len > 0 ? d * (Response(std::min(len, 1.0f)) / len) : d;
   ClampJoystick();
   keysSteering = steering;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The floating joystick: hidden until a finger goes down on its area, then shown under the
-// finger; it trails the finger when dragged beyond the ring.
+// finger; it trails the finger when dragged beyond the ring. `responseExponent` shapes the
+// input's length (the knob still shows where the finger is): 1 is linear; above 1 a part-way
+// drag asks for less speed, so a flock can be walked at a comfortable drag and the rim still
+// gives full speed.
 #include "game/actors/joystick.h"
 #include "host/core/content_rules.h"
 #include "host/ui/canvas.h"
@@ -21,6 +24,7 @@ class FloatingJoystick : public Joystick {
   float joyspeed = 0;
   bool keysSteering = false;  // run-time: the keys or the stick gave the input, not a finger
   host::Ref<PauseButton> pauseButton;
+  float responseExponent = 1;
 
   // Without a scaler of its own it takes the canvas of the object named "MainCanvas".
   void Validate(host::ContentRules& rules) override {
@@ -31,6 +35,7 @@ class FloatingJoystick : public Joystick {
   void Describe(host::FieldVisitor& v) override {
     Joystick::Describe(v);
     v.Field("MainCanvasScaler", MainCanvasScaler);
+    v.Field("responseExponent", responseExponent);
   }
   void OnStart() override;
   // While no finger is on the joystick, the arrows, WASD and the gamepad's stick give its input
@@ -42,6 +47,15 @@ class FloatingJoystick : public Joystick {
   void OnPointerDrag(const host::PointerEvent& e) override;
   void OnPointerUp(const host::PointerEvent& e) override;
   void SetVisible(bool visible);
+
+  // The input's length for a drag of `deflection` (0..1 of the ring's radius), and back.
+  float Response(float deflection) const;
+  float DeflectionFor(float response) const;
+  // A press of the pointer went down on the joystick and has not come up.
+  bool IsHeld() const { return held_; }
+
+ private:
+  bool held_ = false;
 };
 
 }  // namespace game

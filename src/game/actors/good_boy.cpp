@@ -88,7 +88,11 @@ bool GoodBoy::IsPointerOverUIObject() {
 
 void GoodBoy::OnFrame() {
   GameManager* gm = ActualGameManager.get();
-  if (gm && gm->LockPlayer && host::Input::PointerHeld()) {
+  // In joystick mode only a press that the joystick took steers: one held on the pause screen
+  // or above the joystick's area shows no arrow.
+  FloatingJoystick* j = joy.get();
+  bool steering = !UseJoystick || (j && j->IsHeld() && j->object().activeInHierarchy());
+  if (gm && gm->LockPlayer && host::Input::PointerHeld() && steering) {
     if (host::SceneObject* arrow = ArrowPointer.get()) arrow->SetActive(true);
     if (!UseJoystick && !IsPointerOverUIObject()) SetDestinationFromCameraView();
   }

@@ -2,6 +2,7 @@
 #include "game/actors/dog_voice.h"
 #include "game/actors/floating_joystick.h"
 #include "game/actors/good_boy.h"
+#include "game/actors/joystick_hint.h"
 #include "game/actors/sheep_group.h"
 #include "game/actors/sheep_movement.h"
 #include "game/actors/sheep_voice.h"
@@ -16,6 +17,7 @@ void RegisterActorTypes() {
   r.Add<AnimatedLook>();
   r.Add<Joystick>();
   r.Add<FloatingJoystick>();
+  r.Add<JoystickHint>();
   r.Add<SheepGroup>();
   r.Add<SheepMovement>();
   r.Add<SheepVoice>();

@@ -1,5 +1,7 @@
 #include "game/autopilot/autopilot.h"
 
+#include <algorithm>
+
 #include "game/actors/floating_joystick.h"
 #include "game/actors/good_boy.h"
 #include "game/autopilot/autopilot_system.h"
@@ -119,6 +121,8 @@ void AutopilotSystem::Input() {
   // of no size, from a joystick size of 0, never gives a stick at all: nothing to be done.)
   float length = stick.Length();
   if (length > kInsideRing) stick = stick / length * kInsideRing;
+  // The finger goes as far out as the joystick's response needs for that length.
+  if (float l = stick.Length(); l > 0) stick = stick * (std::min(joystick->DeflectionFor(l), kInsideRing) / l);
   Vec2 at = centre + stick * radius;
   host::Input::InjectPointer(host::PointerAction::Move, at.x, at.y);
   finger_ = at;

@@ -170,6 +170,8 @@ void GameManager::EndLevel() {
 }
 
 void GameManager::Pause() {
+  // Once the level is won or lost the manager is off: a pause would stack over the end screen.
+  if (!isActiveAndEnabled()) return;
   if (host::SceneObject* p = pauseScreen.get()) p->SetActive(true);
 }
 

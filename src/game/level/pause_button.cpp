@@ -8,7 +8,9 @@
 namespace game {
 
 void PauseButton::OnStart() {
-  if (host().scene().FindFirst<GameManager>()) {
+  manager_ = host().scene().FindFirst<GameManager>();
+  hadManager_ = manager_ != nullptr;
+  if (hadManager_) {
     if (auto* button = object().GetComponent<host::Button>()) {
       host::Host* h = &host();
       button->onClickCallbacks.Add([h] {
@@ -21,6 +23,13 @@ void PauseButton::OnStart() {
   if (auto* own = object().GetComponent<host::Graphic>()) allGraphics.push_back(own);
   for (host::Graphic* g : object().GetComponentsInChildren<host::Graphic>()) allGraphics.push_back(g);
   currentPercent = showedPercent;
+}
+
+void PauseButton::OnFrame() {
+  // The level manager turns itself off when the level ends (won, or lost to a wolf).
+  if (!hadManager_) return;
+  GameManager* gm = manager_.get();
+  if (!gm || !gm->isActiveAndEnabled()) object().SetActive(false);
 }
 
 void PauseButton::OnPhysicsStep() {

@@ -1,8 +1,12 @@
 #include "game/missions/sheeps_inside_corral.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/actors/sheep_group.h"
 #include "host/core/log.h"
 #include "host/core/scene_object.h"
+#include "host/core/time.h"
 #include "host/physics2d/collider2d.h"
 #include "host/ui/image.h"
 #include "host/ui/text.h"
@@ -16,6 +20,8 @@ void SheepsInsideCorral::Describe(host::FieldVisitor& v) {
   v.Field("AllowPlayerInside", AllowPlayerInside);
   v.Field("corralText", corralText);
   v.Field("corralImage", corralImage);
+  v.Field("leaveFlashColor", leaveFlashColor);
+  v.Field("leaveFlashSeconds", leaveFlashSeconds);
 }
 
 void SheepsInsideCorral::OnStart() {
@@ -47,7 +53,10 @@ void SheepsInsideCorral::OnTriggerBegin(host::Collider2D& c) {
 void SheepsInsideCorral::OnTriggerEnd(host::Collider2D& c) {
   if (c.isTrigger()) return;
   if (c.object().CompareTag("sheep")) {
-    if (Counts(c)) --current;
+    if (Counts(c)) {
+      --current;
+      flashLeft_ = leaveFlashSeconds;
+    }
     CheckAcomplish();
   }
   if (c.object().CompareTag("player")) {
@@ -65,6 +74,21 @@ void SheepsInsideCorral::CheckAcomplish() {
   } else {
     GoalAcomplished = false;
   }
+}
+
+void SheepsInsideCorral::TintCounter(host::Color tint) {
+  if (host::Text* text = corralText.get()) text->SetTint(tint);
+  if (host::Image* image = corralImage.get()) image->SetTint(tint);
+}
+
+// Three pulses towards the flash colour, driven by the frame rather than a routine: the
+// counter's fill routine is restarted at every change of the count.
+void SheepsInsideCorral::OnFrame() {
+  if (flashLeft_ <= 0) return;
+  flashLeft_ = std::max(0.0f, flashLeft_ - host::Time::unscaledDeltaTime());
+  float phase = leaveFlashSeconds > 0 ? 1 - flashLeft_ / leaveFlashSeconds : 1;
+  float pulse = flashLeft_ > 0 ? std::fabs(std::sin(phase * 3 * 3.14159265f)) : 0;
+  TintCounter(host::Lerp(host::Color{1, 1, 1, 1}, leaveFlashColor, pulse));
 }
 
 host::Routine SheepsInsideCorral::FillTheCircle() {

@@ -1,6 +1,7 @@
 #pragma once
 // The corral mission: counts the sheep whose bodies are inside its trigger area and is
 // accomplished when the count equals the goal while the dog is outside (unless allowed in).
+// A counted sheep walking out makes the counter flash, so a drop in the count is seen.
 #include "game/level/base_mission.h"
 
 namespace host {
@@ -22,19 +23,26 @@ class SheepsInsideCorral : public BaseMission {
   bool PlayerInside = false;
   host::Ref<host::Text> corralText;
   host::Ref<host::Image> corralImage;
+  host::Color leaveFlashColor{1, 0.3f, 0.25f, 1};
+  float leaveFlashSeconds = 1.2f;
 
   void Describe(host::FieldVisitor& v) override;
   void OnStart() override;
+  void OnFrame() override;
   void OnTriggerBegin(host::Collider2D& other) override;
   void OnTriggerEnd(host::Collider2D& other) override;
 
   bool Acomplish() override { return GoalAcomplished; }
   void CheckAcomplish();
   host::Routine FillTheCircle();
+  // Seconds of the flash still to show (0 when none).
+  float leaveFlashLeft() const { return flashLeft_; }
 
  private:
   bool Counts(host::Collider2D& c) const;
   void ShowProgress();
+  void TintCounter(host::Color tint);
+  float flashLeft_ = 0;
 };
 
 }  // namespace game

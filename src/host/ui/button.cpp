@@ -1,7 +1,9 @@
 #include "host/ui/button.h"
 
 #include "host/audio/audio.h"
+#include "host/core/host.h"
 #include "host/core/scene_object.h"
+#include "host/ui/ui_event_system.h"
 
 namespace host {
 
@@ -14,6 +16,7 @@ void Button::Describe(FieldVisitor& v) {
   v.Field("transition", transition, kTransitions);
   v.Field("targetGraphic", targetGraphic);
   v.Field("normalColor", normalColor);
+  v.Field("hoverColor", hoverColor);
   v.Field("pressedColor", pressedColor);
   v.Field("disabledColor", disabledColor);
   v.Field("onClick", onClick);
@@ -28,8 +31,15 @@ void Button::OnCreate() {
   ApplyTint();
 }
 
+void Button::OnLateFrame() {
+  auto* events = host().Get<UiEventSystem>();
+  hovered_ = events && events->hoverTarget() == &object();
+  ApplyTint();
+}
+
 void Button::OnDisable() {
   pressed_ = false;
+  hovered_ = false;
   if (Graphic* g = targetGraphic.get(); g && transition == Transition::ColorTint) g->SetTint(normalColor);
 }
 
@@ -66,7 +76,7 @@ void Button::SetInteractable(bool on) {
 void Button::ApplyTint() {
   Graphic* g = targetGraphic.get();
   if (!g || transition != Transition::ColorTint) return;
-  g->SetTint(!interactable ? disabledColor : pressed_ ? pressedColor : normalColor);
+  g->SetTint(!interactable ? disabledColor : pressed_ ? pressedColor : hovered_ ? hoverColor : normalColor);
 }
 
 }  // namespace host

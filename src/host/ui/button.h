@@ -1,7 +1,8 @@
 #pragma once
 // A button: a click (pointer down and up on it) runs the designer-wired `onClick` calls, then
 // the C++ `onClickCallbacks`, while it is interactable. Its target graphic (by default the
-// graphic on the same object) is tinted normal, pressed or disabled.
+// graphic on the same object) is tinted normal, hovered (the pointer is over it), pressed or
+// disabled; a tint above 1 brightens.
 #include "host/core/callback_list.h"
 #include "host/core/component.h"
 #include "host/core/wired_calls.h"
@@ -18,7 +19,8 @@ class Button : public Component {
   Transition transition = Transition::ColorTint;
   Ref<Graphic> targetGraphic;
   Color normalColor{1, 1, 1, 1};
-  Color pressedColor{0.784f, 0.784f, 0.784f, 1};
+  Color hoverColor{1.18f, 1.18f, 1.18f, 1};
+  Color pressedColor{0.7f, 0.7f, 0.7f, 1};
   Color disabledColor{0.784f, 0.784f, 0.784f, 0.502f};
   WiredCalls onClick;
   CallbackList onClickCallbacks;
@@ -28,7 +30,7 @@ class Button : public Component {
   void Describe(FieldVisitor& v) override;
   void OnCreate() override;
   void OnDisable() override;
-  void OnLateFrame() override { ApplyTint(); }
+  void OnLateFrame() override;
   void OnPointerDown(const PointerEvent& e) override;
   void OnPointerUp(const PointerEvent& e) override;
   void OnPointerClick(const PointerEvent& e) override;
@@ -37,10 +39,12 @@ class Button : public Component {
   void Click();
   void SetInteractable(bool on);
   bool pressed() const { return pressed_; }
+  bool hovered() const { return hovered_; }
 
  private:
   void ApplyTint();
   bool pressed_ = false;
+  bool hovered_ = false;
 };
 
 }  // namespace host

@@ -52,6 +52,10 @@ void UiEventSystem::Input() {
   auto* input = host_.Get<InputSystem>();
   if (!input) return;
   for (const InputEvent& e : input->frameEvents()) Handle(e);
+  Vec2 at = input->pointerPosition();
+  Graphic* hit = RaycastUi(host_, at);
+  hover_ = FindPointerHandler(hit ? &hit->object() : nullptr, kHookPointerClick);
+  if (pressing_ && hover_.get() != click_.get()) hover_ = nullptr;
 }
 
 void UiEventSystem::Handle(const InputEvent& in) {

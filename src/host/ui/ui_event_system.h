@@ -4,7 +4,8 @@
 // canvases, children and later siblings are on top). Each event goes to the components of the
 // hit object or of its nearest ancestor that has a handler for it: down, drag while held, up,
 // and click when the pointer comes up over the object that took the press. Drag and up go to
-// the objects chosen at the press, wherever the pointer is then.
+// the objects chosen at the press, wherever the pointer is then. The hover target is the object
+// that a click at the pointer would reach, while no press is in progress elsewhere.
 #include "host/core/ref.h"
 #include "host/core/system.h"
 #include "host/ui/pointer_event.h"
@@ -22,12 +23,13 @@ class UiEventSystem : public HostSystem {
   void Input() override;
   // The press in progress, if any.
   SceneObject* pressTarget() const { return down_.get(); }
+  SceneObject* hoverTarget() const { return hover_.get(); }
 
  private:
   void Handle(const InputEvent& e);
 
   Host& host_;
-  Ref<SceneObject> down_, drag_, up_, click_;
+  Ref<SceneObject> down_, drag_, up_, click_, hover_;
   bool pressing_ = false;
   Vec2 pressPosition_{}, last_{};
 };

@@ -99,6 +99,20 @@ TEST(KeysAndStick, TheStickHasADeadZoneAndNeverGoesPastFullLength) {
   EXPECT_EQ(Input::MoveDirection(), Vec2(-1, 0));
 }
 
+TEST(KeysAndStick, APartWayStickAnswersThroughTheJoysticksResponseAndKeysStayFull) {
+  SteeredField s;
+  s.field.joystick->responseExponent = 2;
+  Input::InjectAxis(host::PadAxis::LeftX, 0.6f);  // half way, past the dead zone
+  s.field.Step();
+  EXPECT_NEAR(s.field.joystick->Direction().x, 0.25f, 1e-5);
+  Input::InjectAxis(host::PadAxis::LeftX, 0);
+  Input::InjectKey(Key::Up, true);
+  s.field.Step();
+  EXPECT_NEAR(s.field.joystick->Direction().y, 1, 1e-5);
+  Input::InjectKey(Key::Up, false);
+  s.field.Step();
+}
+
 TEST(KeysAndStick, TabAndTheSouthButtonTakeTheDogUnderControl) {
   for (bool pad : {false, true}) {
     SCOPED_TRACE(pad ? "south button" : "Tab");

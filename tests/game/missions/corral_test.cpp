@@ -2,6 +2,8 @@
 
 #include "game/actors/sheep_group.h"
 #include "game/support/field.h"
+#include "host/ui/image.h"
+#include "host/ui/text.h"
 
 namespace game::test {
 namespace {
@@ -80,6 +82,42 @@ TEST_F(CorralTest, TriggersNeverCount) {
   field.Step();
   MoveTo(s, {17.5f, 0});  // only the neighbour trigger reaches the pen
   EXPECT_EQ(corral->current, 0);
+}
+
+TEST_F(CorralTest, ACountedSheepWalkingOutMakesTheCounterFlash) {
+  auto* text = field.Make("Count")->AddComponent<host::Text>();
+  auto* image = field.Make("Circle")->AddComponent<host::Image>();
+  corral->corralText = text;
+  corral->corralImage = image;
+  corral->useGroup = true;
+  corral->group = 2;
+  auto* mine = Body("sheep", {0, 0}, 2);
+  auto* other = Body("sheep", {0, 3}, 1);
+  field.Step();
+  const host::Color white{1, 1, 1, 1};
+  MoveTo(mine, {20, 0});
+  MoveTo(other, {20, 1});
+  MoveTo(other, {0, 3});  // not of the counted group: no flash
+  field.Step(10);
+  EXPECT_EQ(text->tint(), white);
+  EXPECT_EQ(corral->leaveFlashLeft(), 0);
+
+  MoveTo(mine, {0, 0});
+  EXPECT_EQ(text->text, "0/2");
+  EXPECT_GT(corral->leaveFlashLeft(), 0);
+  field.Step(10);  // a fifth of the way through: the first pulse is at its height
+  EXPECT_NE(text->tint(), white);
+  EXPECT_EQ(text->tint(), image->tint());
+  EXPECT_LT(text->tint().g, 0.5f);
+  field.Step(60);  // the flash is over and leaves the counter as it was
+  EXPECT_EQ(text->tint(), white);
+  EXPECT_EQ(image->tint(), white);
+
+  corral->leaveFlashSeconds = 0;  // a designer can turn it off
+  MoveTo(mine, {20, 0});
+  MoveTo(mine, {0, 0});
+  field.Step();
+  EXPECT_EQ(text->tint(), white);
 }
 
 }  // namespace

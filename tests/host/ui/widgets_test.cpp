@@ -47,7 +47,7 @@ TEST_F(UiFixture, ButtonClickRunsWiredCallsThenCallbacksWhileInteractable) {
   EXPECT_TRUE(target->got.empty()) << "a click needs the pointer to come up";
   Tap(PointerAction::Up, {645, 360});
   EXPECT_EQ(target->got, (std::vector<float>{-1, 2}));
-  EXPECT_EQ(image->tint(), button->normalColor);
+  EXPECT_EQ(image->tint(), button->hoverColor) << "released, and the pointer is still over it";
 
   button->SetInteractable(false);
   Tap(PointerAction::Down, {640, 360});
@@ -61,6 +61,38 @@ TEST_F(UiFixture, ButtonClickRunsWiredCallsThenCallbacksWhileInteractable) {
   button->Click();
   EXPECT_EQ(target->got, (std::vector<float>{-1, 2, -1, 2}));
   EXPECT_TRUE(Log::Contains("Missing"));
+}
+
+TEST_F(UiFixture, AButtonLightsUpUnderThePointerAndDarkensWhilePressed) {
+  SceneObject* o = Box("Play", nullptr, {0, 0}, {300, 150});  // 200 x 100 px at the centre
+  auto* button = o->AddComponent<Button>();
+  SceneObject* other = Box("Other", nullptr, {600, 0}, {300, 150});
+  other->AddComponent<Button>();
+  Image* image = o->GetComponent<Image>();
+
+  Tap(PointerAction::Move, {100, 100});
+  EXPECT_EQ(image->tint(), button->normalColor);
+  Tap(PointerAction::Move, {640, 360});
+  EXPECT_TRUE(button->hovered());
+  EXPECT_EQ(image->tint(), button->hoverColor);
+  EXPECT_GT(image->drawColor().r, image->color.r) << "the hover look is brighter";
+  Tap(PointerAction::Down, {640, 360});
+  EXPECT_EQ(image->tint(), button->pressedColor);
+  // Held and dragged off, the press keeps its look; a press held elsewhere lights nothing up.
+  Tap(PointerAction::Move, {100, 100});
+  EXPECT_EQ(image->tint(), button->pressedColor);
+  Tap(PointerAction::Up, {100, 100});
+  EXPECT_EQ(image->tint(), button->normalColor);
+  Tap(PointerAction::Move, {1040, 360});
+  Tap(PointerAction::Down, {1040, 360});
+  Tap(PointerAction::Move, {640, 360});
+  EXPECT_FALSE(button->hovered());
+  Tap(PointerAction::Up, {640, 360});
+  EXPECT_TRUE(button->hovered());
+
+  button->SetInteractable(false);
+  Frame();
+  EXPECT_EQ(image->tint(), button->disabledColor) << "a disabled button does not light up";
 }
 
 TEST_F(UiFixture, SliderTakesItsValueFromThePointerAndReportsChanges) {
