@@ -31,6 +31,7 @@ class FloatingJoystick : public Joystick {
     host::SceneObject* canvas = MainCanvasScaler ? nullptr : rules.FindObject("MainCanvas");
     if (!MainCanvasScaler && !(canvas && canvas->GetComponent<host::Canvas>()))
       rules.Problem("MainCanvasScaler", "is not set, and the scene has no object named \"MainCanvas\" with a Canvas");
+    if (responseExponent <= 0) rules.Problem("responseExponent", "must be above 0");
   }
   void Describe(host::FieldVisitor& v) override {
     Joystick::Describe(v);
