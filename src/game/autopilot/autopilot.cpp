@@ -51,6 +51,7 @@ void AutopilotSystem::Look() {
   f->joystick = joystick;
   BuildFenceGrid(f->planner, f->view);
   f->planner.SetCorral(f->corral);
+  f->gates.Read(host_);
   field_ = std::move(f);
 }
 
@@ -92,6 +93,9 @@ void AutopilotSystem::Input() {
   ReadActors(host_, f.view);
   Vec2 stick = f.planner.Steer(f.view.dog, f.view.sheep);
   LogMode(f.planner.mode());
+  // With the flock in, the gates are shut behind it.
+  if (f.planner.mode() == ShepherdPlanner::Mode::Hold)
+    if (auto shut = f.gates.Steer(f.view.dog)) stick = *shut;
   if (hands_ == AutopilotHands::Keys) {
     PressArrows(stick);
     return;

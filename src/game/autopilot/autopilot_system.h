@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/autopilot/autopilot.h"
+#include "game/autopilot/gate_closer.h"
 #include "game/autopilot/level_view.h"
 #include "game/autopilot/shepherd_planner.h"
 #include "host/core/ref.h"
@@ -33,6 +34,7 @@ class AutopilotSystem final : public host::HostSystem {
     CorralView corral;
     ShepherdPlanner planner;
     LevelView view;
+    GateCloser gates;
   };
 
   void Look();

@@ -15,6 +15,8 @@ using host::Vec2;
 
 bool IsScenery(const host::Collider2D& c) {
   if (c.isTrigger()) return false;
+  // A gate leaf stops dog and sheep like a fence; the dog moves it only when it means to.
+  if (c.object().CompareTag("gate")) return true;
   const host::Body2D* b = c.attachedBody();
   return !b || b->bodyType() != host::Body2D::Type::Dynamic;
 }

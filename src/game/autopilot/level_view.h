@@ -15,7 +15,7 @@ struct LevelView {
   host::Vec2 worldMin{}, worldMax{};
 };
 
-// True for a solid collider that does not move on its own (a fence, a wall, a rock).
+// True for a solid collider that does not move on its own (a fence, a wall, a rock, a gate leaf).
 bool IsScenery(const host::Collider2D& c);
 // Bounds of the scenery into `view`; false when there is none.
 bool ReadFences(host::Host& host, LevelView& view);

@@ -4,6 +4,7 @@
 
 #include "game/actors/good_boy.h"
 #include "game/data/game_progress_data.h"
+#include "game/missions/gates_locker.h"
 #include "game/progress/load_game.h"
 #include "host/core/content_rules.h"
 #include "host/core/host.h"
@@ -137,7 +138,8 @@ void GameManager::CheckMissions() {
 }
 
 void GameManager::LockGates() {
-  // Gate lockers and activators join the level with the mechanisms.
+  for (GatesLocker* locker : host().scene().FindAll<GatesLocker>()) locker->Lock();
+  // Activators are silenced here once the level's mechanisms exist.
 }
 
 void GameManager::RewardPlayer() {

@@ -1,4 +1,7 @@
+#include "game/missions/check_indicator.h"
 #include "game/missions/corral_voice.h"
+#include "game/missions/gates_locker.h"
+#include "game/missions/set_gates_freeze.h"
 #include "game/missions/sheeps_inside_corral.h"
 #include "game/register.h"
 #include "host/content/component_registry.h"
@@ -9,6 +12,9 @@ void RegisterMissionTypes() {
   auto& r = host::ComponentRegistry::Instance();
   r.Add<SheepsInsideCorral>();
   r.Add<CorralVoice>();
+  r.Add<GatesLocker>();
+  r.Add<SetGatesFreeze>();
+  r.Add<CheckIndicator>();
 }
 
 }  // namespace game

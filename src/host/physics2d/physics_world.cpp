@@ -44,6 +44,15 @@ bool Near(const b2Transform& a, const b2Transform& b) {
          std::fabs(a.q.c - b.q.c) < e;
 }
 
+// The turn that shows `rot` and lies nearest to the body's own angle. Box2D keeps a body's angle
+// unwrapped and a hinge's limits count from it, so a pose put back as a wrapped angle would
+// jump a full turn past the limits of a leaf that stands near half a turn.
+float AngleNear(const b2Rot& rot, float near) {
+  constexpr float turn = 2 * b2_pi;
+  float a = rot.GetAngle();
+  return a + turn * std::round((near - a) / turn);
+}
+
 Collider2D* FixtureCollider(const b2Fixture* f) {
   // Box2D 2.4 offers the user data only through a non-const accessor.
   return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
@@ -437,7 +446,7 @@ void Physics2DWorld::SyncBodyPose(Body2D& b, bool force) {
 
 void Physics2DWorld::PlaceBody(Body2D& b, const b2Transform& pose) {
   if (SamePose(pose, b.written_)) return;
-  b.body_->SetTransform(pose.p, pose.q.GetAngle());
+  b.body_->SetTransform(pose.p, AngleNear(pose.q, b.body_->GetAngle()));
   b.body_->SetAwake(true);
   b.written_ = b.body_->GetTransform();
   for (Collider2D* c : b.colliders_) index_.SetPose(c->slot_, b.written_);
@@ -534,7 +543,7 @@ void Physics2DWorld::WriteBack() {
   for (Body2D* b : bodies_) {
     b2Body* body = b->body_;
     if (b->frozenThisStep_) {
-      body->SetTransform(b->frozenPose_.p, b->frozenPose_.q.GetAngle());
+      body->SetTransform(b->frozenPose_.p, AngleNear(b->frozenPose_.q, body->GetAngle()));
       body->SetLinearVelocity(b2Vec2_zero);
       body->SetAngularVelocity(0);
     }

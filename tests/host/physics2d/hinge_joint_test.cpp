@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "host/physics2d/hinge_joint2d.h"
 #include "physics2d_fixture.h"
@@ -88,6 +89,50 @@ TEST_F(HingeTest, APostThatGoesTakesTheJointWithIt) {
   Push(3);  // and the leaf goes on as a free body
   EXPECT_FALSE(hinge->joined());
   EXPECT_GT(leaf->transform().position().y, 0.1f);
+}
+
+}  // namespace
+}  // namespace host::test
+
+namespace host::test {
+namespace {
+
+// Leaves standing half a turn round, frozen and freed again and again while pushed either way:
+// putting a pose back must not jump a full turn and throw the leaf past its limits.
+class HingeHalfTurn : public Physics2DTest {};
+
+TEST_F(HingeHalfTurn, AFrozenLeafNearHalfATurnKeepsItsLimits) {
+  struct Leaf {
+    float push;
+    SceneObject* object;
+    Body2D* body;
+    HingeJoint2D* hinge;
+  };
+  std::vector<Leaf> leaves;
+  for (float push : {3.0f, -3.0f}) {
+    SceneObject* o = Make("Leaf", {-1, push * 3});
+    o->transform().SetEulerAngles({0, 0, 180});
+    Body2D* body = Body(o);
+    Box(o, {2, 0.2f});
+    auto* hinge = o->AddComponent<HingeJoint2D>();
+    hinge->anchor = {-1, 0};
+    hinge->useLimits = true;
+    hinge->lowerAngle = -30;
+    hinge->upperAngle = 30;
+    leaves.push_back({push, o, body, hinge});
+  }
+  for (int i = 0; i < 80; ++i) {
+    for (Leaf& l : leaves) {
+      l.body->SetConstraints(i % 10 < 5 ? Body2D::Constraints::None : Body2D::Constraints::Frozen);
+      l.body->SetVelocity({0, l.push});
+    }
+    Step();
+    for (Leaf& l : leaves) ASSERT_LT(std::abs(l.hinge->angle()), 33) << "push " << l.push << ", step " << i;
+  }
+  for (Leaf& l : leaves) {
+    float z = l.object->transform().eulerAngles().z;
+    EXPECT_NEAR(std::abs(std::remainder(z - 180, 360.0f)), 30, 3) << "push " << l.push << ": at " << z;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#include "game/missions/check_indicator.h"
+
+#include "host/core/log.h"
+
+namespace game {
+
+void CheckIndicator::OnStart() {
+  host::SceneObject* indicator = LockIndicator.get();
+  if (!indicator) host::Log::Error("CheckIndicator on '" + object().name + "': LockIndicator is not set");
+  object().SetActive(indicator && indicator->activeInHierarchy());
+}
+
+}  // namespace game
