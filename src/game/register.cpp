@@ -15,6 +15,7 @@ void RegisterGameTypes() {
   RegisterLevelTypes();
   RegisterActorTypes();
   RegisterMissionTypes();
+  RegisterMechanismTypes();
   RegisterCameraTypes();
 }
 

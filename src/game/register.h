@@ -11,6 +11,7 @@ void RegisterStoryTypes();
 void RegisterLevelTypes();
 void RegisterActorTypes();
 void RegisterMissionTypes();
+void RegisterMechanismTypes();
 void RegisterCameraTypes();
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include "game/actors/sheep_group.h"
 #include "game/actors/sheep_movement.h"
 #include "game/actors/sheep_voice.h"
+#include "game/actors/sheeping.h"
+#include "game/actors/spawn_sheep_in_the_bush.h"
 #include "game/register.h"
 #include "host/content/component_registry.h"
 
@@ -21,6 +23,8 @@ void RegisterActorTypes() {
   r.Add<SheepGroup>();
   r.Add<SheepMovement>();
   r.Add<SheepVoice>();
+  r.Add<Sheeping>();
+  r.Add<SpawnSheepInTheBush>();
   r.Add<DogVoice>();
 }
 

@@ -9,6 +9,7 @@
 #include "game/missions/sheeps_inside_corral.h"
 #include "host/core/log.h"
 #include "host/core/scene.h"
+#include "host/core/time.h"
 #include "host/input/input.h"
 
 namespace game {
@@ -34,6 +35,7 @@ void AutopilotSystem::OnSceneLoaded() {
   looked_ = false;
   field_.reset();
   logged_.reset();
+  loggedWaiting_ = false;
 }
 
 void AutopilotSystem::Look() {
@@ -52,6 +54,7 @@ void AutopilotSystem::Look() {
   BuildFenceGrid(f->planner, f->view);
   f->planner.SetCorral(f->corral);
   f->gates.Read(host_);
+  f->barn.Read(host_);
   field_ = std::move(f);
 }
 
@@ -92,10 +95,17 @@ void AutopilotSystem::Input() {
   Field& f = *field_;
   ReadActors(host_, f.view);
   Vec2 stick = f.planner.Steer(f.view.dog, f.view.sheep);
-  LogMode(f.planner.mode());
-  // With the flock in, the gates are shut behind it.
-  if (f.planner.mode() == ShepherdPlanner::Mode::Hold)
-    if (auto shut = f.gates.Steer(f.view.dog)) stick = *shut;
+  // While sheep are still coming out of a barn, wait for them.
+  if (auto wait = f.barn.Steer(f.view.dog, f.view.sheep, static_cast<float>(host::Time::deltaTime()))) {
+    stick = *wait;
+    if (!loggedWaiting_) host::Log::Info("Autopilot: waiting for the sheep to come out");
+    loggedWaiting_ = true;
+  } else {
+    LogMode(f.planner.mode());
+    // With the flock in, the gates are shut behind it.
+    if (f.planner.mode() == ShepherdPlanner::Mode::Hold)
+      if (auto shut = f.gates.Steer(f.view.dog)) stick = *shut;
+  }
   if (hands_ == AutopilotHands::Keys) {
     PressArrows(stick);
     return;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/autopilot/autopilot.h"
+#include "game/autopilot/barn_watch.h"
 #include "game/autopilot/gate_closer.h"
 #include "game/autopilot/level_view.h"
 #include "game/autopilot/shepherd_planner.h"
@@ -35,6 +36,7 @@ class AutopilotSystem final : public host::HostSystem {
     ShepherdPlanner planner;
     LevelView view;
     GateCloser gates;
+    BarnWatch barn;
   };
 
   void Look();
@@ -53,6 +55,7 @@ class AutopilotSystem final : public host::HostSystem {
   host::Vec2 finger_{};
   int wait_ = 0;  // frames before the next press
   std::optional<ShepherdPlanner::Mode> logged_;
+  bool loggedWaiting_ = false;
 };
 
 }  // namespace game

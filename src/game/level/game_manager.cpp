@@ -4,6 +4,7 @@
 
 #include "game/actors/good_boy.h"
 #include "game/data/game_progress_data.h"
+#include "game/mechanisms/activators.h"
 #include "game/missions/gates_locker.h"
 #include "game/progress/load_game.h"
 #include "host/core/content_rules.h"
@@ -139,7 +140,7 @@ void GameManager::CheckMissions() {
 
 void GameManager::LockGates() {
   for (GatesLocker* locker : host().scene().FindAll<GatesLocker>()) locker->Lock();
-  // Activators are silenced here once the level's mechanisms exist.
+  SilenceActivators(host().scene());
 }
 
 void GameManager::RewardPlayer() {

@@ -55,11 +55,13 @@ std::vector<ContentProblem> CheckContent(const fs::path& dir) {
     if (!scenes.insert(project.sceneNames[i]).second)
       own.Add("project.json", "/scenes/" + std::to_string(i), "a second scene named \"" + project.sceneNames[i] + "\"");
   }
-  for (const std::string& rel : JsonFilesUnder(dir, "scenes")) {
-    Host scratch;
-    scratch.Provide<ContentLibrary>(&library);
-    library.BuildSceneObjects(scratch, rel, own);
-  }
+  // Designers' example scenes are scenes like any other.
+  for (const char* sub : {"scenes", "examples"})
+    for (const std::string& rel : JsonFilesUnder(dir, sub)) {
+      Host scratch;
+      scratch.Provide<ContentLibrary>(&library);
+      library.BuildSceneObjects(scratch, rel, own);
+    }
   for (const std::string& rel : JsonFilesUnder(dir, "templates")) {
     Host scratch;
     scratch.Provide<ContentLibrary>(&library);

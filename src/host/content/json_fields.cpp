@@ -200,6 +200,20 @@ void JsonFieldReader::Field(const char* name, LayerMask& v) {
   v.value = bits;
 }
 
+void JsonFieldReader::Field(const char* name, std::vector<bool>& v) {
+  const json* j = Member(name);
+  if (!j) return;
+  if (!j->is_array()) return Bad(Ptr(name), "must be an array of true and false");
+  std::vector<bool> out(j->size());
+  for (std::size_t i = 0; i < j->size(); ++i) {
+    const json& e = (*j)[i];
+    if (!e.is_boolean())
+      return Bad(Ptr(name) + "/" + std::to_string(i), std::string("must be true or false, not ") + KindName(e));
+    out[i] = e.get<bool>();
+  }
+  v = std::move(out);
+}
+
 void JsonFieldReader::Field(const char* name, std::vector<int>& v) {
   const json* j = Member(name);
   if (!j) return;

@@ -60,6 +60,7 @@ class JsonFieldReader : public FieldVisitor {
   void Field(const char* name, Vec3& v) override;
   void Field(const char* name, Color& v) override;
   void Field(const char* name, LayerMask& v) override;
+  void Field(const char* name, std::vector<bool>& v) override;
   void Field(const char* name, std::vector<int>& v) override;
   void Field(const char* name, std::vector<float>& v) override;
   void Field(const char* name, std::vector<std::string>& v) override;
@@ -120,6 +121,7 @@ class JsonFieldWriter : public FieldVisitor {
   void Field(const char* name, Vec3& v) override { out_[name] = {v.x, v.y, v.z}; }
   void Field(const char* name, Color& v) override { out_[name] = {v.r, v.g, v.b, v.a}; }
   void Field(const char* name, LayerMask& v) override { out_[name] = v.value; }
+  void Field(const char* name, std::vector<bool>& v) override { out_[name] = v; }
   void Field(const char* name, std::vector<int>& v) override { out_[name] = v; }
   void Field(const char* name, std::vector<float>& v) override { out_[name] = v; }
   void Field(const char* name, std::vector<std::string>& v) override { out_[name] = v; }

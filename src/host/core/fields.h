@@ -113,6 +113,8 @@ class FieldVisitor {
   virtual void Field(const char* name, Vec3& v) = 0;
   virtual void Field(const char* name, Color& v) = 0;
   virtual void Field(const char* name, LayerMask& v) = 0;
+  // Lists of flags are newer than most visitors: those that do not read or write them skip them.
+  virtual void Field(const char* /*name*/, std::vector<bool>& /*v*/) {}
   virtual void Field(const char* name, std::vector<int>& v) = 0;
   virtual void Field(const char* name, std::vector<float>& v) = 0;
   virtual void Field(const char* name, std::vector<std::string>& v) = 0;

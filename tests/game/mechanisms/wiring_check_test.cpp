@@ -1,0 +1,115 @@
+// `flockwork check` on the wiring of mechanisms: each fault a designer can make gives one line
+// naming the file and the field, and the check's exit code says so.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "game/register.h"
+#include "host/content/checker.h"
+#include "support/recorder.h"
+#include "support/run_binary.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace game::test {
+namespace {
+
+// A clean chain: a region asks the chain, which checks a delay and an area signal.
+json CleanScene() {
+  return json::parse(R"({ "objects": [
+    { "id": "region", "name": "Region", "components": [
+        { "type": "BoxCollider2D", "size": [2, 2], "isTrigger": true },
+        { "type": "OnRegionActivatorWithName", "activatorName": "Dog" } ] },
+    { "id": "pulse", "name": "Pulse", "components": [ { "type": "DelaySignalSender" } ] },
+    { "id": "pen", "name": "Pen", "components": [
+        { "type": "BoxCollider2D", "size": [2, 2], "isTrigger": true },
+        { "type": "ObjectInAreaSignal", "objName": "Sheep" } ] },
+    { "id": "chain", "name": "Chain", "components": [ { "type": "ChainChecker", "Conditions": [true, false] } ] },
+    { "id": "print", "name": "Print", "components": [ { "type": "MechanismDebugPrint" } ] },
+    { "id": "rock", "name": "Rock" },
+    { "name": "Wiring", "children": [
+      { "name": "To chain", "components": [
+          { "type": "ActivatorBinder", "MyActivators": ["#region"], "Mechanisms": ["#chain"] } ] },
+      { "name": "From chain", "components": [
+          { "type": "ActivatorBinder", "MyActivators": ["#chain"], "Mechanisms": ["#print"] } ] },
+      { "name": "Signals", "components": [
+          { "type": "SignalBinder", "Mychain": "#chain", "Signals": ["#pulse", "#pen"] } ] } ] },
+    { "name": "Cave", "components": [ { "type": "OnRegion3DActivator", "ActivatorName": "Bone" } ] } ] })");
+}
+
+struct WiringCheckTest : ::testing::Test {
+  void SetUp() override {
+    RegisterGameTypes();
+    testing_support::RegisterTestComponents();  // the fixture's own scenes use them
+    dir = fs::temp_directory_path() / ("flockwork-wiring-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::copy(FLOCKWORK_FIXTURE_DIR "/core", dir, fs::copy_options::recursive);
+    fs::create_directories(dir / "examples");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::vector<std::string> Check(const json& scene) {
+    std::ofstream(dir / "examples/Wiring.json", std::ios::trunc) << scene.dump(1);
+    std::vector<std::string> out;
+    for (auto& p : host::CheckContent(dir)) out.push_back(p.Text());
+    return out;
+  }
+  fs::path dir;
+};
+
+TEST_F(WiringCheckTest, EachWiringFaultGivesItsLine) {
+  EXPECT_EQ(Check(CleanScene()), std::vector<std::string>{});
+  struct Case {
+    const char* fault;
+    std::function<void(json&)> make;
+    std::string line;
+  } cases[] = {
+      {"a mechanism slot without a mechanism",
+       [](json& s) { s["objects"][6]["children"][1]["components"][0]["Mechanisms"].push_back("#rock"); },
+       "examples/Wiring.json: /objects/6/children/1/components/0/Mechanisms/1: ActivatorBinder: 'Rock' carries no "
+       "mechanism"},
+      {"a signal slot without a signal",
+       [](json& s) { s["objects"][6]["children"][2]["components"][0]["Signals"][1] = "#print"; },
+       "examples/Wiring.json: /objects/6/children/2/components/0/Signals/1: SignalBinder: 'Print' carries no signal"},
+      {"fewer conditions than signals", [](json& s) { s["objects"][3]["components"][0]["Conditions"] = {true}; },
+       "examples/Wiring.json: /objects/3/components/0/Conditions: ChainChecker: has 1 entries, but SignalBinder on "
+       "'Signals' gives the chain 2 signals"},
+      {"a chain no SignalBinder serves", [](json& s) { s["objects"][6]["children"].erase(2); },
+       "examples/Wiring.json: /objects/3/components/0: ChainChecker: no SignalBinder serves this chain (it has no "
+       "signals)"},
+      {"a 3D region without a name", [](json& s) { s["objects"][7]["components"][0].erase("ActivatorName"); },
+       "examples/Wiring.json: /objects/7/components/0/ActivatorName: OnRegion3DActivator: must name the object that "
+       "fires the region"},
+      {"an area signal without a name", [](json& s) { s["objects"][2]["components"][1]["objName"] = ""; },
+       "examples/Wiring.json: /objects/2/components/1/objName: ObjectInAreaSignal: must name the object the signal "
+       "watches"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    json scene = CleanScene();
+    c.make(scene);
+    EXPECT_EQ(Check(scene), std::vector<std::string>{c.line});
+  }
+}
+
+TEST_F(WiringCheckTest, TheCommandExitsWithOneOnAWiringFault) {
+  json scene = CleanScene();
+  scene["objects"][2]["components"][1].erase("objName");
+  Check(scene);
+  auto r = testing_support::RunFlockwork("check '" + dir.string() + "'");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.output.find("/objects/2/components/1/objName: ObjectInAreaSignal"), std::string::npos) << r.output;
+}
+
+TEST_F(WiringCheckTest, TheShippedExamplesAreClean) {
+  auto r = testing_support::RunFlockwork(std::string("check '") + FLOCKWORK_CONTENT_DIR + "'");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+}  // namespace
+}  // namespace game::test
