@@ -8,6 +8,8 @@
 #include "game/actors/sheep_voice.h"
 #include "game/actors/sheeping.h"
 #include "game/actors/spawn_sheep_in_the_bush.h"
+#include "game/actors/wolf.h"
+#include "game/actors/wolf_spawner.h"
 #include "game/register.h"
 #include "host/content/component_registry.h"
 
@@ -22,6 +24,8 @@ void RegisterActorTypes() {
   r.Add<JoystickHint>();
   r.Add<SheepGroup>();
   r.Add<SheepMovement>();
+  r.Add<Wolf>();
+  r.Add<WolfSpawner>();
   r.Add<SheepVoice>();
   r.Add<Sheeping>();
   r.Add<SpawnSheepInTheBush>();

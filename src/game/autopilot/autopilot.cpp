@@ -35,6 +35,7 @@ void AutopilotSystem::OnSceneLoaded() {
   looked_ = false;
   field_.reset();
   logged_.reset();
+  loggedGuard_.reset();
   loggedWaiting_ = false;
 }
 
@@ -43,7 +44,9 @@ void AutopilotSystem::Look() {
   host::Scene& scene = host_.scene();
   auto* dog = scene.FindFirst<GoodBoy>();
   auto* joystick = scene.FindFirst<FloatingJoystick>(true);
-  if (!dog || !joystick || !scene.FindFirst<SheepsInsideCorral>()) return;
+  if (!dog || !joystick) return;
+  if ((field_ = LookForWolves(*dog, *joystick))) return;
+  if (!scene.FindFirst<SheepsInsideCorral>()) return;
   auto f = std::make_unique<Field>();
   if (!ReadFences(host_, f->view) || !ReadCorral(host_, f->view, f->corral)) {
     host::Log::Error("Autopilot: the corral of scene '" + host_.activeSceneName() + "' has no gap to drive to");
@@ -94,17 +97,24 @@ void AutopilotSystem::Input() {
   }
   Field& f = *field_;
   ReadActors(host_, f.view);
-  Vec2 stick = f.planner.Steer(f.view.dog, f.view.sheep);
-  // While sheep are still coming out of a barn, wait for them.
-  if (auto wait = f.barn.Steer(f.view.dog, f.view.sheep, static_cast<float>(host::Time::deltaTime()))) {
-    stick = *wait;
-    if (!loggedWaiting_) host::Log::Info("Autopilot: waiting for the sheep to come out");
-    loggedWaiting_ = true;
+  Vec2 stick;
+  if (f.guard) {
+    f.wolves.Look(host_, host::Time::deltaTime(), f.seen);
+    stick = f.guard->Steer(f.view.dog, f.view.sheep, f.seen);
+    LogGuard(f.guard->mode());
   } else {
-    LogMode(f.planner.mode());
-    // With the flock in, the gates are shut behind it.
-    if (f.planner.mode() == ShepherdPlanner::Mode::Hold)
-      if (auto shut = f.gates.Steer(f.view.dog)) stick = *shut;
+    stick = f.planner.Steer(f.view.dog, f.view.sheep);
+    // While sheep are still coming out of a barn, wait for them.
+    if (auto wait = f.barn.Steer(f.view.dog, f.view.sheep, static_cast<float>(host::Time::deltaTime()))) {
+      stick = *wait;
+      if (!loggedWaiting_) host::Log::Info("Autopilot: waiting for the sheep to come out");
+      loggedWaiting_ = true;
+    } else {
+      LogMode(f.planner.mode());
+      // With the flock in, the gates are shut behind it.
+      if (f.planner.mode() == ShepherdPlanner::Mode::Hold)
+        if (auto shut = f.gates.Steer(f.view.dog)) stick = *shut;
+    }
   }
   if (hands_ == AutopilotHands::Keys) {
     PressArrows(stick);

@@ -3,7 +3,8 @@
 // pointer events a finger makes (down on the joystick's area, drags, up), or with the arrow
 // keys. It looks only at
 // what a player sees: the dog, the sheep, the corral and its gap, and the fences. In scenes
-// without a dog, a corral and a joystick it keeps its hands off the screen.
+// without a dog, a corral and a joystick it keeps its hands off the screen. On a level with
+// wolves a guard plays instead of the shepherd (wolf_guard.h).
 #include "host/core/host.h"
 
 namespace game {

@@ -9,6 +9,8 @@
 #include "game/autopilot/gate_closer.h"
 #include "game/autopilot/level_view.h"
 #include "game/autopilot/shepherd_planner.h"
+#include "game/autopilot/wolf_guard.h"
+#include "game/autopilot/wolf_sight.h"
 #include "host/core/ref.h"
 #include "host/core/system.h"
 
@@ -37,12 +39,19 @@ class AutopilotSystem final : public host::HostSystem {
     LevelView view;
     GateCloser gates;
     BarnWatch barn;
+    // On a wolf level: the guard plays instead of the shepherd.
+    std::unique_ptr<WolfGuard> guard;
+    WolfSight wolves;
+    std::vector<SeenWolf> seen;
   };
 
   void Look();
   void Press(host::Vec2 at);
   void Release(bool away);
   void LogMode(ShepherdPlanner::Mode mode);
+  void LogGuard(WolfGuard::Mode mode);
+  // A wolf level's field, or none.
+  std::unique_ptr<Field> LookForWolves(GoodBoy& dog, FloatingJoystick& joystick);
   // Holds the arrows nearest to `stick` (none for a short one) and lets go of the others.
   void PressArrows(host::Vec2 stick);
 
@@ -56,6 +65,7 @@ class AutopilotSystem final : public host::HostSystem {
   int wait_ = 0;  // frames before the next press
   std::optional<ShepherdPlanner::Mode> logged_;
   bool loggedWaiting_ = false;
+  std::optional<WolfGuard::Mode> loggedGuard_;
 };
 
 }  // namespace game

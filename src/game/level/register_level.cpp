@@ -4,6 +4,7 @@
 #include "game/level/pause_screen.h"
 #include "game/level/reward.h"
 #include "game/level/win_jingle.h"
+#include "game/level/win_on_enable.h"
 #include "game/register.h"
 #include "host/content/component_registry.h"
 
@@ -16,6 +17,7 @@ void RegisterLevelTypes() {
   r.Add<AddBonusBones>();
   r.Add<PauseButton>();
   r.Add<PauseScreen>();
+  r.Add<WinOnEnable>();
   r.Add<WinJingle>();
 }
 

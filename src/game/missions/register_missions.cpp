@@ -1,6 +1,7 @@
 #include "game/missions/check_indicator.h"
 #include "game/missions/corral_voice.h"
 #include "game/missions/gates_locker.h"
+#include "game/missions/protection_mission.h"
 #include "game/missions/set_gates_freeze.h"
 #include "game/missions/sheeps_inside_corral.h"
 #include "game/register.h"
@@ -11,6 +12,7 @@ namespace game {
 void RegisterMissionTypes() {
   auto& r = host::ComponentRegistry::Instance();
   r.Add<SheepsInsideCorral>();
+  r.Add<ProtectionMission>();
   r.Add<CorralVoice>();
   r.Add<GatesLocker>();
   r.Add<SetGatesFreeze>();

@@ -1,0 +1,90 @@
+// The Wolves level as it ships: left alone, a wolf gets to the flock and the lose screen shows;
+// guarded by the autopilot, the waves are seen off and the level is won through the manager.
+// It has no corral, so the level screen shows no corral counter.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/autopilot/autopilot.h"
+#include "game/level/game_manager.h"
+#include "game/session.h"
+#include "host/core/log.h"
+#include "host/core/scene.h"
+#include "support/run_binary.h"
+
+namespace {
+
+using testing_support::TempDir;
+
+double SavedResult(const TempDir& data) {
+  std::ifstream in(data.path / "gameProgress");
+  auto saved = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+  double result = 0;
+  bool found = false;
+  // Levels are written where first met, the others as references: look everywhere.
+  std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
+    if (j.is_object()) {
+      if (j.value("currentSceneName", "") == "Wolves" && j.contains("result")) {
+        result = j["result"].get<double>();
+        found = true;
+      }
+      for (auto& [k, v] : j.items()) walk(v);
+    } else if (j.is_array()) {
+      for (auto& v : j) walk(v);
+    }
+  };
+  walk(saved);
+  EXPECT_TRUE(found) << "no Wolves record saved";
+  return result;
+}
+
+struct WolvesLevel {
+  explicit WolvesLevel(int seed, bool autopilot) : data("wolves-data"), config("wolves-config") {
+    game::SessionOptions o;
+    o.content = FLOCKWORK_CONTENT_DIR;
+    o.dataDir = data.path;
+    o.configDir = config.path;
+    o.seed = seed;
+    host::Log::Clear();
+    session = std::make_unique<game::GameSession>(o);
+    if (autopilot) game::InstallAutopilot(session->host());
+    EXPECT_TRUE(session->Start("Wolves"));
+  }
+  host::Host& host() { return session->host(); }
+  host::SceneObject* Screen(const char* name) { return host().scene().Find(name); }
+  // Plays until the level is decided (the manager stops) or `seconds` have passed.
+  void Play(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      game::GameManager* m = game::GameManager::instance.get();
+      if (m && !m->isActiveAndEnabled()) return;
+      host().Frame(1.0f / 60.0f);
+    }
+  }
+  TempDir data, config;
+  std::unique_ptr<game::GameSession> session;
+};
+
+TEST(WolvesLevel, LeftAloneAWolfReachesTheFlockAndTheLevelIsLost) {
+  WolvesLevel level(1, false);
+  level.Play(30);
+  EXPECT_NE(level.Screen("Lose screen"), nullptr) << "the lose screen shows";
+  EXPECT_EQ(level.Screen("Win screen"), nullptr);
+  EXPECT_TRUE(host::Log::Contains("Level 'Wolves' lost at"));
+  EXPECT_LT(SavedResult(level.data), 0);
+  EXPECT_EQ(level.Screen("Corral progress"), nullptr) << "no corral, no counter";
+}
+
+TEST(WolvesLevel, TheGuardSeesTheWavesOffAndTheLevelIsWon) {
+  WolvesLevel level(3, true);
+  level.Play(90);
+  EXPECT_NE(level.Screen("Win screen"), nullptr);
+  EXPECT_EQ(level.Screen("Lose screen"), nullptr);
+  EXPECT_TRUE(host::Log::Contains("Autopilot: guarding"));
+  EXPECT_FALSE(host::Log::Contains("lost at"));
+  EXPECT_GT(SavedResult(level.data), 50) << "won after the last wave, not before";
+}
+
+}  // namespace
