@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
   so.configDir = o.configDir;
   so.seed = o.seed;
   so.display = DisplayFor(o);
+  if (!o.adverts.empty()) so.adverts = host::LocalAdverts::ParseMode(o.adverts);
   if (!fs::is_directory(so.content)) {
     std::fprintf(stderr, "flockwork: no content folder at %s\n", so.content.string().c_str());
     return 2;

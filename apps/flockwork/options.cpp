@@ -3,11 +3,13 @@
 #include <charconv>
 #include <cstdio>
 
+#include "host/services/local_adverts.h"
+
 const char* Usage() {
   return "usage: flockwork [--scene NAME] [--headless] [--seconds S] [--seed N]\n"
          "                 [--input FILE] [--record FILE] [--replay FILE] [--autopilot] [--state-hash]\n"
          "                 [--screenshot FILE.png] [--size WxH]\n"
-         "                 [--data-dir DIR] [--config-dir DIR] [--content DIR]\n"
+         "                 [--data-dir DIR] [--config-dir DIR] [--content DIR] [--adverts ready|none|failing]\n"
          "       flockwork check [DIR]\n";
 }
 
@@ -70,6 +72,9 @@ std::string ParseOptions(int argc, char** argv, AppOptions& o) {
       if (!value(o.configDir)) return "--config-dir needs a folder";
     } else if (a == "--content") {
       if (!value(o.content)) return "--content needs a folder";
+    } else if (a == "--adverts") {
+      if (!value(o.adverts) || !host::LocalAdverts::ParseMode(o.adverts))
+        return "--adverts needs ready, none or failing, not '" + o.adverts + "'";
     } else {
       return "unknown argument '" + a + "'";
     }

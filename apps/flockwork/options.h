@@ -16,6 +16,7 @@ struct AppOptions {
   int width = 1280, height = 720;
   std::string dataDir, configDir;
   std::string content;
+  std::string adverts;  // "ready", "none" or "failing"; empty: the setting decides
   bool autopilot = false;
   bool stateHash = false;
   bool help = false;

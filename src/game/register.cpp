@@ -16,7 +16,9 @@ void RegisterGameTypes() {
   RegisterActorTypes();
   RegisterMissionTypes();
   RegisterMechanismTypes();
+  RegisterSceneryTypes();
   RegisterCameraTypes();
+  RegisterMenuTypes();
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@ void RegisterLevelTypes();
 void RegisterActorTypes();
 void RegisterMissionTypes();
 void RegisterMechanismTypes();
+void RegisterSceneryTypes();  // the moving scenery, in mechanisms/
 void RegisterCameraTypes();
+void RegisterMenuTypes();
 
 }  // namespace game

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "game/menus/fullscreen_toggle.h"
 #include "game/register.h"
 #include "host/anim/animation_library.h"
 #include "host/anim/animation_system.h"
 #include "host/audio/audio_system.h"
+#include "host/content/instantiate.h"
 #include "host/core/log.h"
 #include "host/core/random.h"
 #include "host/physics2d/physics_world.h"
@@ -14,6 +16,11 @@
 #include "host/services/data_folders.h"
 
 namespace game {
+
+namespace {
+// The local advertising service's card, in the game's own art.
+constexpr const char* kAdvertCard = "templates/advert_card.json";
+}  // namespace
 
 GameSession::GameSession(const SessionOptions& options) {
   RegisterGameTypes();
@@ -37,6 +44,23 @@ GameSession::GameSession(const SessionOptions& options) {
   host_->Provide<host::ContentLibrary>(content_.get());
   host_->Provide<host::SaveFileStore>(saves_.get());
   host_->Provide<host::SettingsStore>(settings_.get());
+  application_ = std::make_unique<host::Application>();
+  host_->Provide<host::Application>(application_.get());
+  adverts_ = std::make_unique<host::LocalAdverts>();
+  int storedMode = settings_->GetInt(host::LocalAdverts::kModeKey, 0);
+  adverts_->SetMode(options.adverts.value_or(storedMode >= 0 && storedMode <= 2 ? static_cast<host::LocalAdverts::Mode>(storedMode)
+                                                                                : host::LocalAdverts::Mode::Ready));
+  adverts_->SetCardOpener([this](const std::string&) {
+    std::string error;
+    host::TemplateRef card{kAdvertCard, content_->GetTemplate(kAdvertCard, error), {}};
+    if (!card.IsSet()) {
+      host::Log::Error(std::string(kAdvertCard) + ": " + error);
+      return false;
+    }
+    return host::Instantiate(card) != nullptr;
+  });
+  host_->Provide<host::LocalAdverts>(adverts_.get());
+  host_->Provide<host::AdvertService>(adverts_.get());
   host_->clock().fixedDeltaTime = content_->project().physicsStep;
 
   const host::ProjectSettings& project = content_->project();
@@ -61,6 +85,9 @@ GameSession::GameSession(const SessionOptions& options) {
   auto* audio = host_->AddSystem(std::make_unique<host::AudioSystem>(*host_));
   if (options.display.mode == host::DisplayOptions::Mode::Window) audio->OpenDevice();
   presentation_ = host::InstallPresentation(*host_, options.display);
+  // The settings' full-screen choice holds for the next start too.
+  if (options.display.mode == host::DisplayOptions::Mode::Window && settings_->GetInt(FullscreenToggle::kFullscreenKey, 0) != 0)
+    application_->SetFullscreen(true);
 }
 
 GameSession::~GameSession() {

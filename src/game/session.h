@@ -10,6 +10,8 @@
 #include "host/anim/animation_library.h"
 #include "host/content/content_library.h"
 #include "host/core/host.h"
+#include "host/services/application.h"
+#include "host/services/local_adverts.h"
 #include "host/services/save_file_store.h"
 #include "host/services/settings_store.h"
 #include "host/setup/install_presentation.h"
@@ -22,6 +24,7 @@ struct SessionOptions {
   std::filesystem::path configDir;  // empty: the XDG config folder
   std::optional<std::uint64_t> seed;
   host::DisplayOptions display = host::DisplayOptions::Headless();
+  std::optional<host::LocalAdverts::Mode> adverts = {};  // none: the setting decides
 };
 
 class GameSession {
@@ -33,6 +36,8 @@ class GameSession {
   host::ContentLibrary& content() { return *content_; }
   host::SaveFileStore& saves() { return *saves_; }
   host::SettingsStore& settings() { return *settings_; }
+  host::Application& application() { return *application_; }
+  host::LocalAdverts& adverts() { return *adverts_; }
   // None when the back end could not start.
   host::Presentation* presentation() { return presentation_.get(); }
 
@@ -48,6 +53,8 @@ class GameSession {
   std::unique_ptr<host::SaveFileStore> saves_;
   std::unique_ptr<host::SettingsStore> settings_;
   std::unique_ptr<host::AnimationLibrary> animations_;
+  std::unique_ptr<host::Application> application_;
+  std::unique_ptr<host::LocalAdverts> adverts_;
   std::unique_ptr<host::Host> host_;
   std::unique_ptr<host::Presentation> presentation_;  // goes before the host
 };

@@ -1,5 +1,6 @@
 // The autopilot plays through the finger's path only: it keeps off the screen where there is no
-// level, picks Level1 up after the scene loads, drives the flock in and lets go once it is won.
+// level, picks Level1 up after the scene loads, drives the flock in, fetches the bones the
+// farmer throws and lets go once the level is over.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -64,7 +65,9 @@ TEST(Autopilot, IdlesInTheMenuThenWinsLevel1ThroughTheJoystick) {
     if (line.rfind("Autopilot: ", 0) == 0) modes.push_back(line);
   ASSERT_FALSE(modes.empty());
   for (std::size_t i = 0; i < modes.size(); ++i) {
-    EXPECT_TRUE(modes[i] == "Autopilot: collecting" || modes[i] == "Autopilot: driving") << modes[i];
+    EXPECT_TRUE(modes[i] == "Autopilot: collecting" || modes[i] == "Autopilot: driving" ||
+                modes[i] == "Autopilot: fetching")
+        << modes[i];
     if (i > 0) {
       EXPECT_NE(modes[i], modes[i - 1]);
     }
@@ -73,6 +76,9 @@ TEST(Autopilot, IdlesInTheMenuThenWinsLevel1ThroughTheJoystick) {
   std::ifstream in(data.path / "gameProgress");
   auto saved = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
   EXPECT_GT(saved["AllLevels"][0]["result"].get<double>(), 0);
+  // The win ended only once the dog had fetched every bone the farmer threw.
+  EXPECT_EQ(modes.back(), "Autopilot: fetching");
+  EXPECT_EQ(saved["BonesCollected"], 5);
 }
 
 }  // namespace

@@ -158,12 +158,15 @@ TEST_F(Played, ACutscenesPauseScreenTakesTheFocusFromTheButtonsBehindIt) {
   EXPECT_EQ(session->host().activeSceneName(), "Cutscene1");
 }
 
-TEST_F(Played, TheMenusPlayButtonIsPressedByFocusAndEnterAndAPointerHidesTheFocus) {
-  Start("MainMenu");
+TEST_F(Played, TheMenusNewGameButtonIsPressedByFocusAndEnterAndAPointerHidesTheFocus) {
+  session = Session();
+  session->settings().SetInt("privacykey", 1);  // the notice was seen on an earlier start
+  ASSERT_TRUE(session->Start("MainMenu"));
+  Frame(2);
   EXPECT_EQ(Focused(), "");  // nothing shows until a key is used
   Input::InjectKey(Key::Enter, true);
   Frame();
-  EXPECT_EQ(Focused(), "Play");  // the first press shows the focus; it presses nothing yet
+  EXPECT_EQ(Focused(), "Continue");  // the first press shows the focus; it presses nothing yet
   EXPECT_EQ(session->host().activeSceneName(), "MainMenu");
   Input::InjectPointer(host::PointerAction::Down, 5, 5);
   Frame();
@@ -172,9 +175,15 @@ TEST_F(Played, TheMenusPlayButtonIsPressedByFocusAndEnterAndAPointerHidesTheFocu
   Input::InjectKey(Key::Enter, false);
   Input::InjectKey(Key::Down, true);
   Frame();
+  EXPECT_EQ(Focused(), "Continue");  // shown again where it starts
+  Input::InjectKey(Key::Down, false);
+  Frame();
+  Input::InjectKey(Key::Down, true);
+  Frame();
+  EXPECT_EQ(Focused(), "New game");
   Input::InjectKey(Key::Enter, true);
   Frame(2);
-  EXPECT_EQ(session->host().activeSceneName(), "Level1");
+  EXPECT_EQ(session->host().activeSceneName(), "Level1");  // build index 1
   // The menu's tune went with the menu, and the field's ambience came with the level.
   std::vector<host::AudioSystem::Kind> kinds;
   for (auto& p : session->host().Get<host::AudioSystem>()->journal())

@@ -60,7 +60,8 @@ TEST(Level1Scenario, TheFlockIsDrivenIntoTheCorralAndTheLevelIsWon) {
 
   const bool trace = std::getenv("FLOCKWORK_TRACE") != nullptr;
   int frames = 0;
-  for (; frames < 60 * 240 && manager->isActiveAndEnabled(); ++frames) {
+  // Until the win; the bones the farmer throws then are another test's.
+  for (; frames < 60 * 240 && level->result < 0; ++frames) {
     game::ReadActors(h, view);
     joy->inputVector = shepherd.Steer(view.dog, view.sheep);
     h.Frame(1.0f / 60.0f);
@@ -72,7 +73,7 @@ TEST(Level1Scenario, TheFlockIsDrivenIntoTheCorralAndTheLevelIsWon) {
         for (auto s : view.sheep) std::printf("   sheep (%5.1f,%5.1f)\n", s.x, s.y);
     }
   }
-  ASSERT_FALSE(manager->isActiveAndEnabled()) << "not won after 240 s; " << pen->current << " sheep in";
+  ASSERT_GT(level->result, 0) << "not won after 240 s; " << pen->current << " sheep in";
   double seconds = frames / 60.0;
 
   // The whole flock stands in the corral, the dog outside it.

@@ -1,5 +1,5 @@
 // Level1's screen as a finger uses it: the floating joystick, the pause button, UI hit tests,
-// and the menu's Play button, all through the real input path and event system.
+// and the menu's Continue button, all through the real input path and event system.
 #include <gtest/gtest.h>
 
 #include "game/actors/floating_joystick.h"
@@ -245,10 +245,11 @@ TEST_F(LevelScreen, TheJoysticksHintShowsUntilTheFirstDrag) {
   EXPECT_FALSE(hint->activeSelf()) << "gone for good";
 }
 
-TEST_F(LevelScreen, TheMenusPlayButtonStartsTheFirstLevel) {
+TEST_F(LevelScreen, TheMenusContinueButtonStartsTheFirstLevelForANewPlayer) {
+  session->settings().SetInt("privacykey", 1);  // no notice in the way
   ASSERT_TRUE(session->Start("MainMenu"));
   Frame();
-  host::SceneObject* play = session->host().scene().Find("Play");
+  host::SceneObject* play = session->host().scene().Find("Continue");
   ASSERT_NE(play, nullptr);
   auto corners = play->GetComponent<host::UiRect>()->WorldCorners();
   host::Vec2 c = ((corners[0] + corners[2]) * 0.5f).xy();

@@ -4,47 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
-#include "game/session.h"
 #include "host/core/log.h"
-#include "host/core/scene.h"
-#include "host/input/input.h"
-#include "support/run_binary.h"
+#include "scenario/example_session.h"
 
 using host::Input;
 using host::Key;
 
 namespace {
 
-struct Examples : ::testing::Test {
-  Examples() : data("examples-data"), config("examples-config") {}
-  void Start(const std::string& scene) {
-    game::SessionOptions o;
-    o.content = FLOCKWORK_CONTENT_DIR;
-    o.dataDir = data.path;
-    o.configDir = config.path;
-    o.seed = 3;
-    session = std::make_unique<game::GameSession>(o);
-    ASSERT_TRUE(session->Start(scene));
-    session->RunFrames(2);
-  }
-  host::SceneObject* Find(const std::string& name) { return session->host().scene().Find(name); }
-  // Holds `key` until `done` says the dog got there (at most `seconds`).
-  bool SteerUntil(Key key, float seconds, const std::function<bool(host::Vec3)>& done) {
-    host::SceneObject* dog = Find("Dog");
-    Input::InjectKey(key, true);
-    bool reached = false;
-    for (int f = 0; f < seconds * 60 && !reached; ++f) {
-      session->RunFrames(1);
-      reached = done(dog->transform().position());
-    }
-    Input::InjectKey(key, false);
-    session->RunFrames(1);
-    return reached;
-  }
-  testing_support::TempDir data, config;
-  std::unique_ptr<game::GameSession> session;
-};
+using Examples = testing_support::ExampleSession;
 
 TEST_F(Examples, TheChainOpensTheGateOnlyWithinThePulseAndWhileTheSheepIsAway) {
   for (bool sheepInPen : {true, false}) {
@@ -79,9 +49,7 @@ TEST_F(Examples, TheRaftCarriesItsRidersAcrossAndLeavesTheOthers) {
   host::SceneObject* raft = Find("Raft");
   host::SceneObject* home = Find("Stay-at-home");
   ASSERT_TRUE(raft && home);
-  std::vector<host::SceneObject*> riders;
-  for (host::Transform* t : raft->transform().children())
-    if (t->object().name == "Rider") riders.push_back(&t->object());
+  std::vector<host::SceneObject*> riders = ChildrenNamed(*raft, "Rider");
   ASSERT_EQ(riders.size(), 2u);
   EXPECT_EQ(home->parentObject(), nullptr);
   std::vector<float> startX;
@@ -103,10 +71,10 @@ TEST_F(Examples, TheRaftCarriesItsRidersAcrossAndLeavesTheOthers) {
 }
 
 TEST_F(Examples, EveryExampleRunsTenSecondsWithoutAnErrorLine) {
-  for (const char* scene : {"ExampleChain", "ExamplePlatformRiders"}) {
+  for (const auto& file : std::filesystem::directory_iterator(FLOCKWORK_CONTENT_DIR "/examples")) {
+    std::string scene = file.path().stem().string();
     SCOPED_TRACE(scene);
-    auto r = testing_support::RunFlockwork(std::string("--headless --scene ") + scene + " --seconds 10 --data-dir '" +
-                                           data.path.string() + "' --config-dir '" + config.path.string() + "'");
+    auto r = RunHeadless(scene, 10);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("rror"), std::string::npos) << r.output;
   }

@@ -49,15 +49,16 @@ TEST(Replay, ARecordedSessionReplaysToTheSameState) {
 
 namespace {
 
-// A short autopilot session of Level1, recorded with tools/refresh_replay_fixture.sh: its replay
-// (which needs no autopilot) must end in the state stored beside it.
+// An autopilot session of Level1, recorded with tools/refresh_replay_fixture.sh, through the win
+// and the bones the farmer throws: its replay (which needs no autopilot) must end in the state
+// stored beside it.
 TEST(Replay, TheStoredLevel1RecordingReachesItsStoredHash) {
   TempDir dir("stored-replay");
   std::ifstream in(FLOCKWORK_FIXTURE_DIR "/replays/level1_autopilot.hash");
   std::string expected;
   in >> expected;
   ASSERT_EQ(expected.size(), 16u);
-  auto run = RunFlockwork("--headless --scene Level1 --seconds 8 --state-hash --content '" FLOCKWORK_CONTENT_DIR
+  auto run = RunFlockwork("--headless --scene Level1 --seconds 32 --state-hash --content '" FLOCKWORK_CONTENT_DIR
                           "' --data-dir '" + dir.str() + "/d' --config-dir '" + dir.str() +
                           "/c' --replay '" FLOCKWORK_FIXTURE_DIR "/replays/level1_autopilot.json'");
   ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -78,7 +78,10 @@ void AutopilotSystem::Release(bool away) {
 void AutopilotSystem::LogMode(ShepherdPlanner::Mode mode) {
   if (mode == ShepherdPlanner::Mode::Hold || logged_ == mode) return;
   logged_ = mode;
-  host::Log::Info(mode == ShepherdPlanner::Mode::Collect ? "Autopilot: collecting" : "Autopilot: driving");
+  const char* line = mode == ShepherdPlanner::Mode::Collect ? "Autopilot: collecting"
+                     : mode == ShepherdPlanner::Mode::Fetch ? "Autopilot: fetching"
+                                                            : "Autopilot: driving";
+  host::Log::Info(line);
 }
 
 void AutopilotSystem::Input() {
@@ -98,7 +101,11 @@ void AutopilotSystem::Input() {
   Field& f = *field_;
   ReadActors(host_, f.view);
   Vec2 stick;
-  if (f.guard) {
+  if (!f.view.bones.empty()) {
+    // Bones lie on the grass only after the win: fetch them, then keep the gap shut again.
+    stick = f.planner.Fetch(f.view.dog, f.view.bones, f.view.sheep);
+    LogMode(f.planner.mode());
+  } else if (f.guard) {
     f.wolves.Look(host_, host::Time::deltaTime(), f.seen);
     stick = f.guard->Steer(f.view.dog, f.view.sheep, f.seen);
     LogGuard(f.guard->mode());

@@ -3,15 +3,31 @@
 #include <algorithm>
 
 #include "game/actors/good_boy.h"
+#include "game/level/reward.h"
 #include "game/missions/sheeps_inside_corral.h"
 #include "host/core/scene.h"
 #include "host/physics2d/body2d.h"
 #include "host/physics2d/collider2d.h"
 #include "host/physics2d/physics_queries.h"
+#include "host/physics3d/body3d.h"
 
 namespace game {
 
 using host::Vec2;
+
+namespace {
+
+// A bone this slow and this near the grass has landed: a player would run for it now.
+constexpr float kRestingSpeed = 0.3f;
+constexpr float kRestingHeight = 0.3f;
+
+bool Resting(const Bone& bone) {
+  if (-bone.transform().position().z > kRestingHeight) return false;
+  const auto* body = bone.object().GetComponentInChildren<host::Body3D>(true);
+  return !body || body->velocity().Length() < kRestingSpeed;
+}
+
+}  // namespace
 
 bool IsScenery(const host::Collider2D& c) {
   if (c.isTrigger()) return false;
@@ -95,6 +111,9 @@ void ReadActors(host::Host& host, LevelView& view) {
   view.sheep.clear();
   if (auto* dog = host.scene().FindFirst<GoodBoy>()) view.dog = dog->transform().position().xy();
   for (host::SceneObject* s : host.scene().FindWithTag("sheep")) view.sheep.push_back(s->transform().position().xy());
+  view.bones.clear();
+  for (Bone* b : host.scene().FindAll<Bone>())
+    if (Resting(*b)) view.bones.push_back(b->transform().position().xy());
 }
 
 void BuildFenceGrid(ShepherdPlanner& planner, const LevelView& view) {

@@ -1,6 +1,6 @@
 #pragma once
 // What a player sees of a corral level, read from the scene: the dog, the sheep, the corral's
-// area and its gap, and where the fences stand.
+// area and its gap, where the fences stand, and the bones on the grass after a win.
 #include <vector>
 
 #include "game/autopilot/shepherd_planner.h"
@@ -11,6 +11,8 @@ namespace game {
 struct LevelView {
   host::Vec2 dog{};
   std::vector<host::Vec2> sheep;
+  // Thrown bones that have come to rest on the grass.
+  std::vector<host::Vec2> bones;
   // Bounds of everything that stands still and stops a dog: the pasture.
   host::Vec2 worldMin{}, worldMax{};
 };
@@ -22,7 +24,7 @@ bool ReadFences(host::Host& host, LevelView& view);
 // Finds the corral (the first SheepsInsideCorral with an area) and its gap: the longest open
 // stretch just outside the area's edge that no scenery blocks.
 bool ReadCorral(host::Host& host, const LevelView& view, CorralView& out);
-// The dog and the sheep as they stand now.
+// The dog, the sheep and the resting bones as they are now.
 void ReadActors(host::Host& host, LevelView& view);
 // Fills the planner's grid over the pasture from the scenery.
 void BuildFenceGrid(ShepherdPlanner& planner, const LevelView& view);

@@ -349,4 +349,15 @@ Vec2 ShepherdPlanner::Steer(Vec2 dog, const std::vector<Vec2>& sheep) {
   return dir * speed;
 }
 
+Vec2 ShepherdPlanner::Fetch(Vec2 dog, const std::vector<Vec2>& spots, const std::vector<Vec2>& sheep) {
+  mode_ = Mode::Fetch;
+  target_ = spots.front();
+  for (Vec2 s : spots)
+    if (Distance(dog, s) < Distance(dog, target_)) target_ = s;
+  float toTarget = Distance(dog, target_);
+  Vec2 way = toTarget > 1.0f ? NextWaypoint(dog, target_, sheep) : target_;
+  // Full tilt: running over a bone picks it up, there is nothing to stop for.
+  return (way - dog).Normalized() * std::min(1.0f, toTarget * p_.gain);
+}
+
 }  // namespace game

@@ -12,6 +12,7 @@
 // slows to the sheep's pace where they feel it, so as not to scatter them. Where it cannot
 // stand behind a sheep for a fence, it pushes the sheep along the fence; a sheep in a corner,
 // which every push would only press in deeper, it leaves to come out by itself.
+// After the win it fetches the bones the farmer throws, nearest first.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -47,7 +48,7 @@ struct ShepherdParams {
 
 class ShepherdPlanner {
  public:
-  enum class Mode { Collect, Drive, Hold };
+  enum class Mode { Collect, Drive, Hold, Fetch };
   // Whether a circle of `radius` around `centre` meets a fence or other scenery.
   using SolidTest = std::function<bool(host::Vec2 centre, float radius)>;
 
@@ -61,6 +62,9 @@ class ShepherdPlanner {
 
   // The stick for this moment (length at most 1).
   host::Vec2 Steer(host::Vec2 dog, const std::vector<host::Vec2>& sheep);
+  // The stick that runs the dog to the nearest of `spots` (bones lying on the grass), round
+  // fences and the sheep. `spots` must not be empty.
+  host::Vec2 Fetch(host::Vec2 dog, const std::vector<host::Vec2>& spots, const std::vector<host::Vec2>& sheep);
 
   Mode mode() const { return mode_; }
   host::Vec2 target() const { return target_; }   // where the dog is heading

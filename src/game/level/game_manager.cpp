@@ -4,6 +4,7 @@
 
 #include "game/actors/good_boy.h"
 #include "game/data/game_progress_data.h"
+#include "game/level/farmer.h"
 #include "game/mechanisms/activators.h"
 #include "game/missions/gates_locker.h"
 #include "game/progress/load_game.h"
@@ -24,6 +25,7 @@ void GameManager::Describe(host::FieldVisitor& v) {
   v.Field("autoselectPlayer", autoselectPlayer);
   v.Field("SelectorObject", SelectorObject, host::Required{});
   v.Field("SelectorOffset", SelectorOffset);
+  v.Field("farmer", farmer);
   v.Field("pauseScreen", pauseScreen);
   v.Field("WinScreen", WinScreen, host::Required{});
   v.Field("TextTimer", TextTimer);
@@ -144,8 +146,13 @@ void GameManager::LockGates() {
 }
 
 void GameManager::RewardPlayer() {
-  // The farmer who throws the bones comes later; without one the level ends at once.
-  EndLevel();
+  Farmer* thrower = farmer.get();
+  // With nothing to throw, no last pickup would ever end the level: it ends now.
+  if (!thrower || !thrower->isActiveAndEnabled() || bonesAmount <= 0) {
+    EndLevel();
+    return;
+  }
+  thrower->StartRoutine(thrower->ThrowBones(bonesAmount));
 }
 
 bool GameManager::CountBone() {

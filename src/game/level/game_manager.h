@@ -33,6 +33,7 @@ class GameManager : public host::Component {
   host::Ref<host::SceneObject> SelectedObject;
   bool LockPlayer = false;
   std::vector<host::Ref<BaseMission>> AllGoals;
+  host::Ref<Farmer> farmer;
   host::Ref<host::SceneObject> pauseScreen;
   host::Ref<host::SceneObject> WinScreen;
   host::Ref<host::Text> TextTimer;

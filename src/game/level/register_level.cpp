@@ -1,8 +1,11 @@
 #include "game/level/add_bonus_bones.h"
+#include "game/level/farmer.h"
 #include "game/level/game_manager.h"
+#include "game/level/ground_shadow.h"
 #include "game/level/pause_button.h"
 #include "game/level/pause_screen.h"
 #include "game/level/reward.h"
+#include "game/level/spin_limit.h"
 #include "game/level/win_jingle.h"
 #include "game/level/win_on_enable.h"
 #include "game/register.h"
@@ -15,6 +18,9 @@ void RegisterLevelTypes() {
   r.Add<GameManager>();
   r.Add<Bone>();
   r.Add<AddBonusBones>();
+  r.Add<Farmer>();
+  r.Add<GroundShadow>();
+  r.Add<SpinLimit>();
   r.Add<PauseButton>();
   r.Add<PauseScreen>();
   r.Add<WinOnEnable>();

@@ -7,6 +7,7 @@
 #include "game/mechanisms/chain_checker.h"
 #include "game/mechanisms/object_in_area_signal.h"
 #include "game/mechanisms/on_region3d_activator.h"
+#include "game/mechanisms/scenery_check.h"
 #include "game/mechanisms/signal_binder.h"
 #include "host/content/checker.h"
 #include "host/content/content_library.h"
@@ -66,6 +67,8 @@ void CheckWiring(const std::vector<host::SceneObject*>& roots, const WiringRepor
     if (a->ActivatorName.empty()) report(*a, "/ActivatorName", "must name the object that fires the region");
   for (ObjectInAreaSignal* s : Of<ObjectInAreaSignal>(all))
     if (s->objName.empty()) report(*s, "/objName", "must name the object the signal watches");
+
+  CheckSceneryWiring(all, report);
 }
 
 namespace {

@@ -52,11 +52,17 @@ class Presentation {
   virtual bool WriteScreenshot(const std::string& pngPath) = 0;
   // What the draw systems draw with; none when headless.
   virtual Painter* painter() { return nullptr; }
+  // Full screen on a window; the other back ends only remember the wish.
+  virtual void SetFullscreen(bool on) { fullscreen_ = on; }
+  virtual bool fullscreen() const { return fullscreen_; }
+  // Opens a web address in the system's browser; only a window can (false elsewhere).
+  virtual bool OpenLink(const std::string& /*url*/) { return false; }
   // Runs once as the back end goes, so that nothing keeps drawing with its painter.
   void OnClose(std::function<void()> f) { onClose_ = std::move(f); }
 
  private:
   std::function<void()> onClose_;
+  bool fullscreen_ = false;
 };
 
 // A back end that draws nothing and needs no display.

@@ -65,6 +65,10 @@ class WindowPresentation : public Presentation {
   }
   bool WriteScreenshot(const std::string& path) override;
   Painter* painter() override { return painter_.get(); }
+  void SetFullscreen(bool on) override { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+  bool fullscreen() const override { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP; }
+  // SDL hands the address to the desktop's opener as one argument, with no shell between.
+  bool OpenLink(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
 
  private:
   void Pointer(InputEvent::Type type, float x, float yDown) {
@@ -107,10 +111,7 @@ void WindowPresentation::KeyEvent(const SDL_KeyboardEvent& k, bool down) {
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER: key = Key::Enter; break;
     case SDL_SCANCODE_F11:
-      if (down) {
-        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-      }
+      if (down) SetFullscreen(!fullscreen());
       return;
     default: return;
   }

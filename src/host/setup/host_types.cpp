@@ -5,6 +5,7 @@
 #include "host/audio/register.h"
 #include "host/content/checker.h"
 #include "host/content/component_registry.h"
+#include "host/motion/register.h"
 #include "host/physics2d/register.h"
 #include "host/physics3d/register.h"
 #include "host/render/register.h"
@@ -18,6 +19,7 @@ void RegisterHostTypes() {
   RegisterAudioComponents(r);
   RegisterPhysics2DComponents(r);
   RegisterPhysics3DComponents(r);
+  RegisterMotionComponents(r);
   RegisterRenderComponents(r);
   RegisterUiComponents(r);
   AddContentCheck("animation", CheckAnimations);

@@ -4,6 +4,7 @@
 #include "host/input/input_system.h"
 #include "host/render/backends.h"
 #include "host/render/draw_system.h"
+#include "host/services/application.h"
 #include "host/ui/ui_draw_system.h"
 #include "host/ui/ui_event_system.h"
 #include "host/ui/ui_focus.h"
@@ -28,8 +29,17 @@ std::unique_ptr<Presentation> InstallPresentation(Host& host, const DisplayOptio
   Painter* painter = p->painter();
   world->SetPainter(painter);
   ui->SetPainter(painter);
+  if (auto* app = host.Get<Application>()) {
+    Presentation* raw = p.get();
+    app->SetFullscreenHandler([raw](bool on) { raw->SetFullscreen(on); }, [raw] { return raw->fullscreen(); });
+    app->SetLinkOpener([raw](const std::string& url) { return raw->OpenLink(url); });
+  }
   // Leave no draw system holding the painter that goes with this back end.
   p->OnClose([&host, painter] {
+    if (auto* app = host.Get<Application>()) {
+      app->SetFullscreenHandler(nullptr, nullptr);
+      app->SetLinkOpener(nullptr);
+    }
     if (!painter) return;
     if (auto* w = host.Get<WorldDrawSystem>(); w && w->painter() == painter) w->SetPainter(nullptr);
     if (auto* u = host.Get<UiDrawSystem>()) u->SetPainter(nullptr);

@@ -1,6 +1,7 @@
 #include "host/ui/register.h"
 
 #include "host/content/component_registry.h"
+#include "host/ui/advert_card.h"
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
 #include "host/ui/event_system.h"
@@ -19,6 +20,7 @@ void RegisterUiComponents(ComponentRegistry& r) {
   r.Add<Button>();
   r.Add<Slider>();
   r.Add<EventSystem>();
+  r.Add<AdvertCard>();
 }
 
 }  // namespace host

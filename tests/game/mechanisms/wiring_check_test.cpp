@@ -2,18 +2,11 @@
 // naming the file and the field, and the check's exit code says so.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 
-#include <nlohmann/json.hpp>
-
-#include "game/register.h"
-#include "host/content/checker.h"
-#include "support/recorder.h"
+#include "game/support/check_dir.h"
 #include "support/run_binary.h"
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace game::test {
@@ -43,23 +36,8 @@ json CleanScene() {
 }
 
 struct WiringCheckTest : ::testing::Test {
-  void SetUp() override {
-    RegisterGameTypes();
-    testing_support::RegisterTestComponents();  // the fixture's own scenes use them
-    dir = fs::temp_directory_path() / ("flockwork-wiring-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::copy(FLOCKWORK_FIXTURE_DIR "/core", dir, fs::copy_options::recursive);
-    fs::create_directories(dir / "examples");
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::vector<std::string> Check(const json& scene) {
-    std::ofstream(dir / "examples/Wiring.json", std::ios::trunc) << scene.dump(1);
-    std::vector<std::string> out;
-    for (auto& p : host::CheckContent(dir)) out.push_back(p.Text());
-    return out;
-  }
-  fs::path dir;
+  std::vector<std::string> Check(const json& scene) { return dir.Check("Wiring", scene); }
+  CheckDir dir{"flockwork-wiring"};
 };
 
 TEST_F(WiringCheckTest, EachWiringFaultGivesItsLine) {
@@ -101,7 +79,7 @@ TEST_F(WiringCheckTest, TheCommandExitsWithOneOnAWiringFault) {
   json scene = CleanScene();
   scene["objects"][2]["components"][1].erase("objName");
   Check(scene);
-  auto r = testing_support::RunFlockwork("check '" + dir.string() + "'");
+  auto r = testing_support::RunFlockwork("check '" + dir.path.string() + "'");
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.output.find("/objects/2/components/1/objName: ObjectInAreaSignal"), std::string::npos) << r.output;
 }
