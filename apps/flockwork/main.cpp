@@ -11,6 +11,7 @@
 #include "host/core/log.h"
 #include "host/core/random.h"
 #include "host/input/input.h"
+#include "host/services/durable_file.h"
 #include "host/setup/state_hash.h"
 #include "options.h"
 
@@ -64,6 +65,16 @@ int main(int argc, char** argv) {
     if (!o.replayFile.empty() && script->seed && !o.seed) o.seed = script->seed;
   }
 
+  // Refused now, not after a whole session has been played.
+  for (const std::string* file : {&o.recordFile, &o.screenshot}) {
+    if (file->empty()) continue;
+    std::string why = host::ProbeWritable(*file);
+    if (!why.empty()) {
+      std::fprintf(stderr, "flockwork: %s cannot be written: %s\n", file->c_str(), why.c_str());
+      return 1;
+    }
+  }
+
   game::SessionOptions so;
   so.content = o.content.empty() ? DefaultContent() : fs::path(o.content);
   so.dataDir = o.dataDir;
@@ -90,8 +101,15 @@ int main(int argc, char** argv) {
   const float fixed = 1.0f / 60.0f;
   auto last = std::chrono::steady_clock::now();
   int code = 0;
+  // A replay ends with its recording's last frame, unless --seconds says when.
+  const bool untilRecordingEnds = !o.replayFile.empty() && !o.seconds;
+  std::uint64_t lastFrame = script ? script->timeSteps.size() : 0;
+  if (script)
+    for (const host::InputEvent& e : script->events)
+      if (e.frame) lastFrame = std::max(lastFrame, *e.frame);
   for (;;) {
     if (o.seconds && host.clock().unscaledTime + 1e-9 >= *o.seconds) break;
+    if (untilRecordingEnds && host.clock().frame >= lastFrame) break;
     if (!presentation->PumpEvents()) break;
     float dt = fixed;
     if (script) dt = script->TimeStep(host.clock().frame + 1, fixed);

@@ -1,9 +1,24 @@
 #include "options.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "host/services/local_adverts.h"
+
+namespace {
+
+// The whole text as one number, or nothing: "10", "0.5", "1e3"; not "0x10", "10s" or "".
+template <class T>
+bool ParseWhole(const std::string& text, T& out, std::chars_format format = std::chars_format::general) {
+  const char* end = text.data() + text.size();
+  std::from_chars_result r;
+  if constexpr (std::is_floating_point_v<T>) r = std::from_chars(text.data(), end, out, format);
+  else r = std::from_chars(text.data(), end, out);
+  return !text.empty() && r.ec == std::errc() && r.ptr == end;
+}
+
+}  // namespace
 
 const char* Usage() {
   return "usage: flockwork [--scene NAME] [--headless] [--seconds S] [--seed N]\n"
@@ -21,6 +36,8 @@ std::string ParseOptions(int argc, char** argv, AppOptions& o) {
       out = argv[++i];
       return true;
     };
+    // A folder option given an empty name would fall back to the player's own folders.
+    auto folder = [&](std::string& out) -> bool { return value(out) && !out.empty(); };
     std::string v;
     if (a == "check" && i == 1) {
       o.check = true;
@@ -37,19 +54,15 @@ std::string ParseOptions(int argc, char** argv, AppOptions& o) {
       if (!value(o.scene)) return "--scene needs a scene name";
     } else if (a == "--seconds") {
       if (!value(v)) return "--seconds needs a number";
-      try {
-        std::size_t used = 0;
-        double s = std::stod(v, &used);
-        if (used != v.size() || s < 0) return "--seconds needs a number of seconds, not '" + v + "'";
-        o.seconds = s;
-      } catch (...) {
+      double s = 0;
+      // Finite, or the run never ends.
+      if (!ParseWhole(v, s) || !std::isfinite(s) || s < 0)
         return "--seconds needs a number of seconds, not '" + v + "'";
-      }
+      o.seconds = s;
     } else if (a == "--seed") {
       if (!value(v)) return "--seed needs a number";
       std::uint64_t s = 0;
-      auto r = std::from_chars(v.data(), v.data() + v.size(), s);
-      if (r.ec != std::errc() || r.ptr != v.data() + v.size()) return "--seed needs a whole number, not '" + v + "'";
+      if (!ParseWhole(v, s)) return "--seed needs a whole number, not '" + v + "'";
       o.seed = s;
     } else if (a == "--input") {
       if (!value(o.inputFile)) return "--input needs a file";
@@ -62,16 +75,18 @@ std::string ParseOptions(int argc, char** argv, AppOptions& o) {
     } else if (a == "--size") {
       if (!value(v)) return "--size needs WxH";
       int w = 0, h = 0;
-      if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0 || w > 16384 || h > 16384)
+      const std::size_t x = v.find('x');
+      if (x == std::string::npos || !ParseWhole(v.substr(0, x), w) || !ParseWhole(v.substr(x + 1), h) || w <= 0 ||
+          h <= 0 || w > 16384 || h > 16384)
         return "--size needs WxH, like 1280x720, not '" + v + "'";
       o.width = w;
       o.height = h;
     } else if (a == "--data-dir") {
-      if (!value(o.dataDir)) return "--data-dir needs a folder";
+      if (!folder(o.dataDir)) return "--data-dir needs a folder";
     } else if (a == "--config-dir") {
-      if (!value(o.configDir)) return "--config-dir needs a folder";
+      if (!folder(o.configDir)) return "--config-dir needs a folder";
     } else if (a == "--content") {
-      if (!value(o.content)) return "--content needs a folder";
+      if (!folder(o.content)) return "--content needs a folder";
     } else if (a == "--adverts") {
       if (!value(o.adverts) || !host::LocalAdverts::ParseMode(o.adverts))
         return "--adverts needs ready, none or failing, not '" + o.adverts + "'";

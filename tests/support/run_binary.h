@@ -14,8 +14,9 @@ struct RunResult {
   std::string output;  // stdout and stderr together
 };
 
-inline RunResult RunFlockwork(const std::string& args) {
-  std::string cmd = std::string("'") + FLOCKWORK_BINARY + "' " + args + " 2>&1";
+// Runs one line of the shell, stdout and stderr together.
+inline RunResult RunCommand(const std::string& line) {
+  std::string cmd = "{ " + line + "; } 2>&1";
   RunResult r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -24,6 +25,10 @@ inline RunResult RunFlockwork(const std::string& args) {
   int status = pclose(p);
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
+}
+
+inline RunResult RunFlockwork(const std::string& args) {
+  return RunCommand(std::string("'") + FLOCKWORK_BINARY + "' " + args);
 }
 
 // A fresh folder under the system's temp folder, removed when the test ends.

@@ -60,7 +60,10 @@ void LoadGame::LoadProgress() {
     host::Log::Error("LoadGame: no save-file store; the authored progress stands");
   } else if (auto file = store->Load(gameProgressIdentifierKey)) {
     // A damaged file was moved aside and logged by the store: the live record is the fallback.
-    CopyRestoredValues(ReadSaveRecord(*file, gameProgressIdentifierKey), *live);
+    SavedProgress saved = ReadSaveRecord(*file, gameProgressIdentifierKey);
+    // Read in part: the next save would write over what was not understood.
+    if (saved.problems > 0) store->KeepCopy(gameProgressIdentifierKey);
+    CopyRestoredValues(saved, *live);
   }
   GameProgressData::instance = live;
 }
@@ -72,6 +75,11 @@ void LoadGame::SaveGameProgress() {
     return;
   }
   host::Host* h = host::Host::Current();
+  if (h && h->scene().tearingDown()) {
+    // Nothing changes progress on the way out of a scene, and there is no save on exit.
+    host::Log::Error("LoadGame: not saved while the scene is torn down");
+    return;
+  }
   auto* store = h ? h->Get<host::SaveFileStore>() : nullptr;
   if (!store) {
     host::Log::Error("LoadGame: no save-file store; progress not saved");

@@ -195,6 +195,7 @@ SavedProgress ReadSaveRecord(const json& file, const std::string& fileName) {
     out.record->Describe(reader);
   }
   ctx.problems.LogAll();
+  out.problems = ctx.problems.list().size();
   return out;
 }
 

@@ -24,6 +24,8 @@ struct SavedProgress {
   // Fields that the file held with the right type, per record; the others keep their defaults
   // and must not be copied anywhere.
   std::map<const host::Asset*, std::set<std::string>> read;
+  // How many problems reading the file met; the file is then worth keeping as it was.
+  std::size_t problems = 0;
 
   bool Has(const host::Asset* r, const std::string& field) const {
     auto it = read.find(r);

@@ -1,11 +1,13 @@
 #include "host/content/content_library.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "host/content/asset_registry.h"
 #include "host/content/json_fields.h"
 #include "host/content/object_builder.h"
+#include "host/core/json_error.h"
 #include "host/core/log.h"
 #include "host/core/scene_object.h"
 #include "host/core/template_ref.h"
@@ -46,10 +48,23 @@ bool ContentLibrary::ReadJson(const std::string& rel, json& out, Problems& probl
   }
   std::stringstream ss;
   ss << in.rdbuf();
+  int deepest = 0;
+  json::parser_callback_t nesting = [&deepest](int depth, json::parse_event_t, json&) {
+    deepest = std::max(deepest, depth);
+    return true;
+  };
   try {
-    out = json::parse(ss.str());
-  } catch (const json::parse_error& e) {
-    problems.Add(rel, "", std::string("is not valid JSON: ") + e.what());
+    out = json::parse(ss.str(), nesting);
+  } catch (const json::exception& e) {
+    // Syntax, and numbers beyond the range of a double.
+    problems.Add(rel, "", "is not valid JSON: " + JsonErrorText(e));
+    return false;
+  }
+  // Checks and builders walk a file's tree by recursion: a file deeper than any content needs
+  // is refused whole rather than left to end the game on a full stack.
+  if (deepest > kMaxJsonNesting) {
+    out = json();
+    problems.Add(rel, "", "nests objects and arrays more than " + std::to_string(kMaxJsonNesting) + " levels deep");
     return false;
   }
   return true;

@@ -24,7 +24,9 @@ class ContentLibrary : public SceneSource {
   // Problems met while loading project, assets, templates and scenes (also logged).
   const Problems& problems() const { return problems_; }
 
-  // Reads a JSON file under the content folder; a problem is recorded when it fails.
+  // Reads a JSON file under the content folder; a problem is recorded when it fails, and
+  // when the file nests objects and arrays deeper than kMaxJsonNesting.
+  static constexpr int kMaxJsonNesting = 512;
   bool ReadJson(const std::string& relPath, nlohmann::json& out, Problems& problems) const;
 
   // What is wrong with a text that must name a scene, a content file, a tag or a layer;

@@ -27,6 +27,11 @@ static const char* KindName(const json& j) {
   }
 }
 
+bool FitsFloat(const json& number) {
+  const double d = number.get<double>();
+  return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max();
+}
+
 JsonFieldReader::JsonFieldReader(const json& object, std::string file, std::string pointer, RefResolver& resolver,
                                  Problems& problems)
     : object_(object), file_(std::move(file)), pointer_(std::move(pointer)), resolver_(resolver), problems_(problems) {}
@@ -95,6 +100,10 @@ bool JsonFieldReader::ReadNumber(const json& j, const std::string& ptr, T& out) 
     }
     out = static_cast<T>(d);
   } else {
+    if (!FitsFloat(j)) {
+      Bad(ptr, "is out of range");
+      return false;
+    }
     out = j.get<T>();
   }
   return true;
@@ -107,8 +116,8 @@ bool JsonFieldReader::ReadVec(const json& j, const std::string& ptr, float* out,
     return false;
   }
   for (std::size_t i = 0; i < j.size(); ++i)
-    if (!j[i].is_number()) {
-      Bad(ptr + "/" + std::to_string(i), "must be a number");
+    if (!j[i].is_number() || !FitsFloat(j[i])) {
+      Bad(ptr + "/" + std::to_string(i), j[i].is_number() ? "is out of range" : "must be a number");
       return false;
     }
   for (std::size_t i = 0; i < j.size(); ++i) out[i] = j[i].get<float>();

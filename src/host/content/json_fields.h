@@ -43,6 +43,9 @@ class NoRefs : public RefResolver {
   int LayerIndex(const std::string&) override { return -1; }
 };
 
+// True when a JSON number becomes a finite float (1e39 would read as infinity).
+bool FitsFloat(const nlohmann::json& number);
+
 // Reads the members of one JSON object into the visited fields. Problems name the file and
 // the JSON pointer; a bad value leaves the field at its default.
 class JsonFieldReader : public FieldVisitor {

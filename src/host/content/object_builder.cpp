@@ -15,6 +15,15 @@ using nlohmann::json;
 
 namespace {
 constexpr int kMaxDepth = 32;  // templates within templates; deeper means a loop
+// Levels of children in one object tree, templates and the parent it is built under included.
+// Every walk of the tree recurses, so a deeper one would end the game on a full stack.
+constexpr int kMaxTreeDepth = 100;
+
+int TreeDepth(const SceneObject* o) {
+  int depth = 0;
+  for (; o; o = o->parentObject()) ++depth;
+  return depth;
+}
 }
 
 class ObjectBuilder::Resolver : public RefResolver {
@@ -101,11 +110,17 @@ SceneObject* ObjectBuilder::Build(const json& object, const std::string& file, c
 }
 
 // The header's members of an object, with the short forms written out: a single number turns
-// about z, one number scales evenly, and two scale numbers leave z at 1.
-static json HeaderMembers(const json& j) {
+// about z, one number scales evenly, and two scale numbers leave z at 1. A short form out of
+// range is reported at its member and left out.
+static json HeaderMembers(const json& j, const std::string& file, const std::string& ptr, Problems& problems) {
   json h = json::object();
   for (const std::string& k : ObjectHeader::Keys())
     if (auto it = j.find(k); it != j.end()) h[k] = *it;
+  for (const char* k : {"rotation", "scale"})
+    if (auto it = h.find(k); it != h.end() && it->is_number() && !FitsFloat(*it)) {
+      problems.Add(file, ptr + "/" + k, "is out of range");
+      h.erase(it);
+    }
   if (auto r = h.find("rotation"); r != h.end() && r->is_number()) *r = json::array({0, 0, *r});
   if (auto sc = h.find("scale"); sc != h.end()) {
     if (sc->is_number()) *sc = json::array({*sc, *sc, *sc});
@@ -116,7 +131,7 @@ static json HeaderMembers(const json& j) {
 
 void ObjectBuilder::ApplyObjectHeader(SceneObject& o, const json& j, const std::string& file,
                                       const std::string& ptr, Scope& scope) {
-  json members = HeaderMembers(j);
+  json members = HeaderMembers(j, file, ptr, problems_);
   ObjectHeader header = ObjectHeader::Of(o);
   if (library_) header.layerNames = &library_->project().layers;
   Resolver resolver(*this, scope);
@@ -144,6 +159,11 @@ SceneObject* ObjectBuilder::BuildNode(const json& j, const std::string& file, co
                                       SceneObject* parent, Scope& scope, int depth) {
   if (!j.is_object()) {
     problems_.Add(file, ptr, "must be an object");
+    return nullptr;
+  }
+  if (TreeDepth(parent) >= kMaxTreeDepth) {
+    problems_.Add(file, ptr, "objects nest too deeply (more than " + std::to_string(kMaxTreeDepth) +
+                                 " levels of children); this object and its children are left out");
     return nullptr;
   }
   ReportOtherMembers(j, kNodeKeys, file, ptr, "an object", problems_);

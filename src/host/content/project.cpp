@@ -121,7 +121,7 @@ ProjectSettings ProjectSettings::Load(const std::filesystem::path& file, Problem
     else s.gravity3D = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
   }
   if (auto it = j.find("physicsStep"); it != j.end()) {
-    if (!it->is_number() || it->get<float>() <= 0) problems.Add(name, "/physicsStep", "must be a positive number");
+    if (!it->is_number() || !FitsFloat(*it) || it->get<float>() <= 0) problems.Add(name, "/physicsStep", "must be a positive number");
     else s.physicsStep = it->get<float>();
   }
   return s;

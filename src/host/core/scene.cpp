@@ -274,6 +274,12 @@ void Scene::DestroyNow(SceneObject& root) {
 }
 
 void Scene::DestroyAllButSurvivors(bool survivorsToo) {
+  struct Flag {
+    bool& flag;
+    bool was;
+    ~Flag() { flag = was; }
+  } flag{tearingDown_, tearingDown_};
+  tearingDown_ = true;
   destroys_.clear();
   auto snapshot = roots_;
   for (SceneObject* r : snapshot)

@@ -72,7 +72,11 @@ class Scene {
   void RunFrameHooks();
   void RunLateFrameHooks();
   void FlushDestroys(double now);
+  // Tears the scene down (a scene load, or the host going away). The objects hear OnDisable
+  // and OnDestroy, but no contacts: nothing is won or saved on the way out.
   void DestroyAllButSurvivors(bool survivorsToo = false);
+  // True while DestroyAllButSurvivors runs; a single destroy during play is not a teardown.
+  bool tearingDown() const { return tearingDown_; }
 
   // Used by SceneObject, Component and Transform.
   void SetObjectActive(SceneObject& o, bool active);
@@ -102,6 +106,7 @@ class Scene {
   std::vector<Component*> frameHooks_, stepHooks_, lateHooks_;
   bool hooksDirty_ = false;
   bool objectsDirty_ = false;
+  bool tearingDown_ = false;
   struct PendingDestroy {
     Ref<SceneObject> object;
     Ref<Component> component;

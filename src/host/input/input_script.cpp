@@ -1,9 +1,11 @@
 #include "host/input/input_script.h"
 
+#include <cmath>
 #include <iterator>
 
 #include <nlohmann/json.hpp>
 
+#include "host/core/json_error.h"
 #include "host/core/log.h"
 #include "host/services/durable_file.h"
 
@@ -57,6 +59,11 @@ struct Reader {
       Bad(ptr + "/" + name, whole ? "must be a whole number of at least 0" : "must be a number");
       return std::nullopt;
     }
+    if constexpr (std::is_floating_point_v<T>)
+      if (!std::isfinite(static_cast<T>(j->get<double>()))) {
+        Bad(ptr + "/" + name, "is out of range");
+        return std::nullopt;
+      }
     return j->get<T>();
   }
 };
@@ -129,9 +136,11 @@ float InputScript::TimeStep(std::uint64_t frame, float fallback) const {
 
 std::optional<InputScript> ParseInputScript(const std::string& text, const std::string& name) {
   Reader r{name};
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded()) {
-    r.Bad("", "not valid JSON");
+  json doc;
+  try {
+    doc = json::parse(text);
+  } catch (const json::exception& e) {
+    r.Bad("", "not valid JSON: " + JsonErrorText(e));
     return std::nullopt;
   }
   if (!doc.is_object()) {
@@ -154,7 +163,7 @@ std::optional<InputScript> ParseInputScript(const std::string& text, const std::
     else
       for (std::size_t i = 0; i < steps->size() && r.ok; ++i) {
         const json& v = (*steps)[i];
-        if (!v.is_number() || v.get<double>() < 0) r.Bad("/timeSteps/" + std::to_string(i), "must be a number of seconds of at least 0");
+        if (!v.is_number() || v.get<double>() < 0 || !std::isfinite(v.get<float>())) r.Bad("/timeSteps/" + std::to_string(i), "must be a number of seconds of at least 0");
         else s.timeSteps.push_back(v.get<float>());
       }
   }

@@ -639,6 +639,9 @@ void Physics2DWorld::BeforeDestroy(SceneObject& object) {
     if (c->slot_ >= 0) RemoveCollider(*c, ends_);
     TakePendingEnds(*c, ends_);
   }
+  // A scene torn down ends its pairs without a word: a corral that heard the dog leave would
+  // count again and could win a level that is being left.
+  if (object.scene().tearingDown()) ends_.clear();
   DeliverNow(ends_);
 }
 

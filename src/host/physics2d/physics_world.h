@@ -57,7 +57,8 @@ class Physics2DWorld : public HostSystem {
   void BeforePhysicsStep(float dt) override;
   void PhysicsStep(float dt) override;
   void AfterPhysicsStep(float dt) override;
-  // Ends the object's contacts at once, both sides told, and takes its colliders out.
+  // Ends the object's contacts at once, both sides told, and takes its colliders out. While
+  // the scene is torn down the pairs end untold.
   void BeforeDestroy(SceneObject& object) override;
 
   // Overlap queries on the index (see physics_queries.h); as of the last step.

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "host/core/log.h"
+#include "host/render/png_file.h"
 #include "host/render/backends.h"
 #include "host/render/sdl_painter.h"
 
@@ -29,14 +30,7 @@ class OffscreenPresentation : public Presentation {
   }
   bool WriteScreenshot(const std::string& path) override {
     SDL_RenderFlush(renderer_);
-    std::error_code ec;
-    auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-      Log::Error(path + ": screenshot not written: " + IMG_GetError());
-      return false;
-    }
-    return true;
+    return WritePng(surface_, path);
   }
   Painter* painter() override { return painter_.get(); }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "host/core/log.h"
+#include "host/services/durable_file.h"
 
 namespace host {
 
@@ -34,6 +35,47 @@ std::optional<RgbaPicture> ReadPng(const std::string& path) {
   SDL_UnlockSurface(s);
   SDL_FreeSurface(s);
   return pic;
+}
+
+namespace {
+
+// An SDL stream that only appends to a string: the encoder never sees the disk.
+SDL_RWops* StringWriter(std::string& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &out;
+  rw->size = [](SDL_RWops* self) -> Sint64 { return static_cast<std::string*>(self->hidden.unknown.data1)->size(); };
+  rw->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+    return static_cast<std::string*>(self->hidden.unknown.data1)->size();
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* self, const void* p, size_t size, size_t n) -> size_t {
+    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
+    return n;
+  };
+  rw->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return rw;
+}
+
+}  // namespace
+
+bool WritePng(SDL_Surface* surface, const std::string& path) {
+  std::string bytes;
+  SDL_RWops* rw = StringWriter(bytes);
+  if (!rw || IMG_SavePNG_RW(surface, rw, 1) != 0 || bytes.empty()) {
+    Log::Error(path + ": screenshot not written: the picture cannot be encoded (" + IMG_GetError() + ")");
+    return false;
+  }
+  std::string error = WriteFileWhole(path, bytes);
+  if (!error.empty()) {
+    Log::Error(path + ": screenshot not written: " + error);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace host

@@ -1,11 +1,14 @@
 #pragma once
-// Reading a PNG's pixels (screenshots, checks on art), without the caller seeing SDL.
+// Reading a PNG's pixels (screenshots, checks on art), and writing a screenshot, without the
+// caller seeing SDL.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "host/core/math.h"
+
+struct SDL_Surface;
 
 namespace host {
 
@@ -18,5 +21,9 @@ struct RgbaPicture {
 
 // nullopt (logged) when the file cannot be read as a picture.
 std::optional<RgbaPicture> ReadPng(const std::string& path);
+
+// Encodes `surface` as PNG in memory and writes it whole (a temporary file renamed over
+// `path`), so a full disk leaves no half a picture. false, with a line saying why, on failure.
+bool WritePng(SDL_Surface* surface, const std::string& path);
 
 }  // namespace host

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "host/core/log.h"
+#include "host/render/png_file.h"
 #include "host/input/input_system.h"
 #include "host/render/backends.h"
 #include "host/render/sdl_painter.h"
@@ -215,9 +216,9 @@ bool WindowPresentation::WriteScreenshot(const std::string& path) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  bool ok = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
-            IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) Log::Error(path + ": screenshot not written: " + SDL_GetError());
+  bool read = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+  if (!read) Log::Error(path + ": screenshot not written: " + SDL_GetError());
+  bool ok = read && WritePng(s, path);
   if (s) SDL_FreeSurface(s);
   return ok;
 }

@@ -1,13 +1,14 @@
 #include "host/services/durable_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
+#include <vector>
 
 #include "host/core/log.h"
 
@@ -17,6 +18,15 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Errno() { return std::strerror(errno); }
+
+constexpr const char* kTempMark = ".tmp-";
+
+// ".<name>.tmp-XXXXXX", as mkstemp fills it in.
+bool IsTemporaryName(const std::string& name) {
+  const std::size_t mark = name.rfind(kTempMark);
+  return name.size() > 1 && name[0] == '.' && mark != std::string::npos && mark > 1 &&
+         name.size() == mark + std::strlen(kTempMark) + 6;
+}
 
 bool WriteAll(int fd, const std::string& bytes) {
   const char* p = bytes.data();
@@ -52,18 +62,55 @@ std::string LocalTimeStamp() {
 
 }  // namespace
 
-std::string WriteFileWhole(const fs::path& file, const std::string& bytes) {
+namespace {
+
+// Creates the temporary file that WriteFileWhole renames over `file`; -1 and `error` set
+// when it cannot.
+int MakeTemporary(const fs::path& file, std::string& temp, std::string& error) {
   const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
   std::error_code ec;
+  // A rename would replace a device or a folder's entry just as well: only files are ours.
+  if (fs::file_status st = fs::symlink_status(file, ec);
+      fs::exists(st) && !fs::is_regular_file(st) && !fs::is_symlink(st)) {
+    error = file.string() + " is not a regular file";
+    return -1;
+  }
   fs::create_directories(folder, ec);
-  if (ec) return "cannot create folder " + folder.string() + ": " + ec.message();
-
+  if (ec) {
+    error = "cannot create folder " + folder.string() + ": " + ec.message();
+    return -1;
+  }
   // mkstemp opens exclusively, so the temporary file never clobbers anything.
-  std::string temp = (folder / (std::string(".") + file.filename().string() + ".tmp-XXXXXX")).string();
+  temp = (folder / (std::string(".") + file.filename().string() + kTempMark + "XXXXXX")).string();
   int fd = ::mkstemp(temp.data());
-  if (fd < 0) return "cannot create temporary file in " + folder.string() + ": " + Errno();
+  if (fd < 0) error = "cannot create temporary file in " + folder.string() + ": " + Errno();
+  return fd;
+}
 
-  std::string error;
+}  // namespace
+
+std::string ProbeWritable(const fs::path& file) {
+  std::string temp, error;
+  int fd = MakeTemporary(file, temp, error);
+  if (fd < 0) return error;
+  ::close(fd);
+  ::unlink(temp.c_str());
+  return {};
+}
+
+std::string WriteFileWhole(const fs::path& file, const std::string& bytes) {
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  std::string temp, error;
+  int fd = MakeTemporary(file, temp, error);
+  if (fd < 0) return error;
+  // Held until the fd closes, also by a kill: a lock that can be taken marks a stale file.
+  ::flock(fd, LOCK_EX);
+  // mkstemp makes it 0600; the file gets the mode any new file would.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+
+  std::error_code ec;
   if (!WriteAll(fd, bytes)) error = "cannot write " + temp + ": " + Errno();
   else if (::fsync(fd) != 0) error = "cannot flush " + temp + ": " + Errno();
   if (::close(fd) != 0 && error.empty()) error = "cannot close " + temp + ": " + Errno();
@@ -79,32 +126,109 @@ std::string WriteFileWhole(const fs::path& file, const std::string& bytes) {
   return {};
 }
 
-std::optional<std::string> ReadFileWhole(const fs::path& file) {
+std::optional<std::string> ReadFileWhole(const fs::path& file, std::string* why) {
+  auto fail = [&](std::string reason) -> std::optional<std::string> {
+    if (why) *why = std::move(reason);
+    return std::nullopt;
+  };
   std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return out.str();
+  fs::file_status status = fs::status(file, ec);
+  if (status.type() == fs::file_type::not_found) return fail("does not exist");
+  if (status.type() == fs::file_type::directory) return fail("is a folder, not a file");
+  if (status.type() != fs::file_type::regular) return fail("is not a regular file");
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return fail(Errno());
+  std::string out;
+  char buf[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      std::string reason = Errno();
+      ::close(fd);
+      return fail(reason);
+    }
+    if (n == 0) break;
+    out.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return out;
 }
 
-std::optional<fs::path> MoveAsideDamaged(const fs::path& file) {
+bool IsReadDenied(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return false;
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::close(fd);
+    return false;
+  }
+  return errno == EACCES || errno == EPERM;
+}
+
+namespace {
+// "<name>.damaged-<local time>", with "-2", "-3", ... when taken; empty when every name is.
+fs::path FreeDamagedName(const fs::path& file) {
   const std::string base = file.filename().string() + ".damaged-" + LocalTimeStamp();
   std::error_code ec;
   for (int n = 1; n <= 1000; ++n) {
     fs::path target = file.parent_path() / (n == 1 ? base : base + "-" + std::to_string(n));
-    if (fs::exists(fs::symlink_status(target, ec))) continue;
-    fs::rename(file, target, ec);
-    if (ec) {
-      Log::Error("cannot move damaged file " + file.string() + " aside: " + ec.message());
-      return std::nullopt;
-    }
-    return target;
+    if (!fs::exists(fs::symlink_status(target, ec))) return target;
   }
-  Log::Error("cannot move damaged file " + file.string() + " aside: every name is taken");
-  return std::nullopt;
+  return {};
+}
+}  // namespace
+
+std::optional<fs::path> MoveAsideDamaged(const fs::path& file) {
+  fs::path target = FreeDamagedName(file);
+  if (target.empty()) {
+    Log::Error("cannot move damaged file " + file.string() + " aside: every name is taken");
+    return std::nullopt;
+  }
+  std::error_code ec;
+  fs::rename(file, target, ec);
+  if (ec) {
+    Log::Error("cannot move damaged file " + file.string() + " aside: " + ec.message());
+    return std::nullopt;
+  }
+  return target;
+}
+
+std::optional<fs::path> CopyAsideDamaged(const fs::path& file) {
+  fs::path target = FreeDamagedName(file);
+  if (target.empty()) {
+    Log::Error("cannot keep a copy of " + file.string() + ": every name is taken");
+    return std::nullopt;
+  }
+  std::error_code ec;
+  // Never over an existing file, even one made since the name was chosen.
+  fs::copy_file(file, target, fs::copy_options::none, ec);
+  if (ec) {
+    Log::Error("cannot keep a copy of " + file.string() + ": " + ec.message());
+    return std::nullopt;
+  }
+  return target;
+}
+
+int RemoveStaleTemporaries(const fs::path& folder) {
+  std::vector<fs::path> stale;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!IsTemporaryName(it->path().filename().string())) continue;
+    if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+    int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) continue;
+    // A writer that is still alive holds its lock: only a dead writer's file is stale.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) stale.push_back(it->path());
+    ::close(fd);
+  }
+  int removed = 0;
+  for (const fs::path& p : stale)
+    if (fs::remove(p, ec)) ++removed;
+  if (removed > 0)
+    Log::Info("removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
+              " left in " + folder.string() + " by an interrupted save");
+  return removed;
 }
 
 }  // namespace host

@@ -14,12 +14,30 @@ namespace host {
 // returned; on success returns an empty string.
 std::string WriteFileWhole(const std::filesystem::path& file, const std::string& bytes);
 
-// Reads the whole of a regular file. nullopt when it cannot be opened or read.
-std::optional<std::string> ReadFileWhole(const std::filesystem::path& file);
+// Whether WriteFileWhole could write `file` now: makes its folder and a temporary file there,
+// then removes the temporary file. Empty when it could, else the reason. Leaves `file` as it is.
+std::string ProbeWritable(const std::filesystem::path& file);
+
+// Reads the whole of a regular file. nullopt when it cannot be opened or read; `why`, when
+// given, then says why ("is a folder, not a file", "Permission denied", ...).
+std::optional<std::string> ReadFileWhole(const std::filesystem::path& file, std::string* why = nullptr);
+
+// True when `file` exists but this process may not read it: an intact file of someone else's
+// that is not ours to call damaged.
+bool IsReadDenied(const std::filesystem::path& file);
 
 // Renames `file` to "<name>.damaged-<local time>" in the same folder, adding
 // "-2", "-3", ... when that name is taken, so an earlier damaged file is never
 // replaced. Returns the new path, or nullopt (and logs) when the move failed.
 std::optional<std::filesystem::path> MoveAsideDamaged(const std::filesystem::path& file);
+
+// Copies `file` to a damaged file's name as above and leaves `file` in place: for a file read
+// only in part, whose next write would otherwise lose what could not be read.
+std::optional<std::filesystem::path> CopyAsideDamaged(const std::filesystem::path& file);
+
+// Removes the temporary files WriteFileWhole left in `folder` when the process was killed
+// between creating one and the rename. A temporary file that a live writer still holds is
+// left alone. Returns how many were removed.
+int RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/core/json_error.h"
 #include "host/core/log.h"
 #include "host/services/durable_file.h"
 
@@ -20,7 +21,9 @@ bool CheckIdentifier(const std::string& identifier, const char* operation) {
 
 }  // namespace
 
-SaveFileStore::SaveFileStore(fs::path dataDir) : dataDir_(std::move(dataDir)) {}
+SaveFileStore::SaveFileStore(fs::path dataDir) : dataDir_(std::move(dataDir)) {
+  RemoveStaleTemporaries(dataDir_);
+}
 
 bool SaveFileStore::IsValidIdentifier(const std::string& identifier) {
   return !identifier.empty() && identifier != "." && identifier != ".." &&
@@ -47,6 +50,10 @@ template <class Json>
 bool SaveFileStore::SaveRecord(const std::string& identifier, const Json& record) {
   if (!CheckIdentifier(identifier, "save")) return false;
   const fs::path file = PathOf(identifier);
+  if (IsReadDenied(file)) {
+    Log::Error("save files: " + file.string() + " not saved: the file there cannot be read, so it is not replaced");
+    return false;
+  }
   std::string text;
   try {
     text = record.dump();
@@ -71,15 +78,21 @@ std::optional<json> SaveFileStore::Load(const std::string& identifier) {
   fs::file_status status = fs::status(file, ec);
   if (status.type() == fs::file_type::not_found) return std::nullopt;
 
-  std::string problem;
-  std::optional<std::string> text = ReadFileWhole(file);
+  if (IsReadDenied(file)) {
+    // Intact, perhaps, and not ours to call damaged: left where it is, and Save keeps off it.
+    Log::Error("save files: " + file.string() + " cannot be read: permission denied; left in place");
+    return std::nullopt;
+  }
+  std::string problem, why;
+  std::optional<std::string> text = ReadFileWhole(file, &why);
   if (!text) {
-    problem = "cannot be read";
+    problem = "cannot be read: " + why;
   } else {
     try {
       return json::parse(*text);
-    } catch (const json::parse_error& e) {
-      problem = std::string("is not valid JSON (") + e.what() + ")";
+    } catch (const json::exception& e) {
+      // Syntax, and numbers beyond the range of a double.
+      problem = "is not valid JSON (" + JsonErrorText(e) + ")";
     }
   }
   if (std::optional<fs::path> moved = MoveAsideDamaged(file))
@@ -88,6 +101,14 @@ std::optional<json> SaveFileStore::Load(const std::string& identifier) {
   else
     Log::Error("save files: " + file.string() + " " + problem + "; left in place");
   return std::nullopt;
+}
+
+std::optional<fs::path> SaveFileStore::KeepCopy(const std::string& identifier) {
+  if (!CheckIdentifier(identifier, "copy")) return std::nullopt;
+  const fs::path file = PathOf(identifier);
+  std::optional<fs::path> copy = CopyAsideDamaged(file);
+  if (copy) Log::Error("save files: " + file.string() + " was read only in part; a copy is kept at " + copy->string());
+  return copy;
 }
 
 void SaveFileStore::DeleteAll() {

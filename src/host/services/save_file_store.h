@@ -3,7 +3,9 @@
 // directly in the data folder. A record is written as compact UTF-8 JSON to a
 // temporary file that is then renamed over the old one, so a crash leaves
 // either the old record or the new one. A file that cannot be read is moved
-// aside to "<identifier>.damaged-<time>" and never overwritten or deleted.
+// aside to "<identifier>.damaged-<time>" and never overwritten or deleted; a file this
+// process may not read is left in place and not saved over. Temporary files that a killed
+// save left behind are removed when the store is made.
 //
 // The store has an encoding option for ciphered files; it is off and cannot be
 // turned on, so a pass phrase given to Save has no effect on the file.
@@ -32,6 +34,11 @@ class SaveFileStore {
   // the identifier is refused, or when the file was damaged (it is then moved
   // aside and the log names its new path).
   std::optional<nlohmann::json> Load(const std::string& identifier);
+
+  // Copies the file of `identifier` aside under a damaged file's name, leaving it in place,
+  // and logs where: for a record that parsed but could be read only in part, before the next
+  // Save writes over what was not understood. nullopt when there was nothing to copy.
+  std::optional<std::filesystem::path> KeepCopy(const std::string& identifier);
 
   // Removes every file and every subfolder of the data folder; the folder stays.
   void DeleteAll();

@@ -5,9 +5,11 @@
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "host/core/json_error.h"
 #include "host/core/log.h"
 #include "host/core/math.h"
 #include "host/services/durable_file.h"
@@ -17,7 +19,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
 
 // One member of the file, or nullopt with `why` filled when it has the wrong shape.
 std::optional<std::variant<int, float>> ParseEntry(const json& entry, std::string& why) {
@@ -51,6 +52,7 @@ std::optional<std::variant<int, float>> ParseEntry(const json& entry, std::strin
 }  // namespace
 
 SettingsStore::SettingsStore(fs::path configDir) : file_(std::move(configDir) / "settings.json") {
+  RemoveStaleTemporaries(file_.parent_path());
   Load();
 }
 
@@ -62,7 +64,9 @@ int SettingsStore::GetInt(const std::string& key, int fallback) const {
 
 float SettingsStore::GetFloat(const std::string& key, float fallback) const {
   auto it = values_.find(key);
-  if (it == values_.end() || !std::holds_alternative<float>(it->second)) return fallback;
+  if (it == values_.end()) return fallback;
+  // A whole number is a number too: a size stored as 1 reads as 1.0.
+  if (const int* i = std::get_if<int>(&it->second)) return static_cast<float>(*i);
   return std::get<float>(it->second);
 }
 
@@ -103,6 +107,10 @@ void SettingsStore::Write() const {
       root[key] = {{"float", host::ShortestDecimal(std::get<float>(value))}};
   }
   // Changes stay in memory if the write fails, and the next change tries again.
+  if (IsReadDenied(file_)) {
+    Log::Error("settings: " + file_.string() + " not written: the file there cannot be read, so it is not replaced");
+    return;
+  }
   std::string error = WriteFileWhole(file_, root.dump(2) + "\n");
   if (!error.empty()) Log::Error("settings: " + error);
 }
@@ -110,41 +118,47 @@ void SettingsStore::Write() const {
 void SettingsStore::Load() {
   std::error_code ec;
   if (fs::status(file_, ec).type() == fs::file_type::not_found) return;
+  if (IsReadDenied(file_)) {
+    Log::Error("settings: " + file_.string() + " cannot be read: permission denied; left in place, "
+               "starting with no settings");
+    return;
+  }
 
-  std::string problem;
-  std::optional<std::string> text = ReadFileWhole(file_);
+  std::string problem, why;
+  std::optional<std::string> text = ReadFileWhole(file_, &why);
+  json root;
   if (!text) {
-    problem = "cannot be read";
+    problem = "cannot be read: " + why;
   } else {
     try {
-      json root = json::parse(*text);
-      if (!root.is_object()) {
-        problem = "is not a JSON object";
-      } else {
-        std::map<std::string, Value> loaded;
-        for (const auto& [key, entry] : root.items()) {
-          std::string why;
-          std::optional<Value> value = ParseEntry(entry, why);
-          if (!value) {
-            problem = "field \"" + key + "\" " + why;
-            break;
-          }
-          loaded[key] = *value;
-        }
-        if (problem.empty()) {
-          values_ = std::move(loaded);
-          return;
-        }
-      }
-    } catch (const json::parse_error& e) {
-      problem = std::string("is not valid JSON (") + e.what() + ")";
+      root = json::parse(*text);
+      if (!root.is_object()) problem = "is not a JSON object";
+    } catch (const json::exception& e) {
+      // Syntax, and numbers beyond the range of a double.
+      problem = "is not valid JSON (" + JsonErrorText(e) + ")";
     }
   }
-  if (std::optional<fs::path> moved = MoveAsideDamaged(file_))
-    Log::Error("settings: " + file_.string() + " " + problem + "; moved aside to " +
-               moved->string() + "; starting with no settings");
-  else
-    Log::Error("settings: " + file_.string() + " " + problem + "; starting with no settings");
+  if (!problem.empty()) {
+    if (std::optional<fs::path> moved = MoveAsideDamaged(file_))
+      Log::Error("settings: " + file_.string() + " " + problem + "; moved aside to " + moved->string() +
+                 "; starting with no settings");
+    else
+      Log::Error("settings: " + file_.string() + " " + problem + "; starting with no settings");
+    return;
+  }
+
+  // One bad entry costs only itself; the file is copied aside before a write drops it.
+  std::vector<std::string> bad;
+  for (const auto& [key, entry] : root.items()) {
+    std::string entryWhy;
+    if (std::optional<Value> value = ParseEntry(entry, entryWhy)) values_[key] = *value;
+    else bad.push_back("field \"" + key + "\" " + entryWhy);
+  }
+  if (bad.empty()) return;
+  std::optional<fs::path> copy = CopyAsideDamaged(file_);
+  for (const std::string& line : bad)
+    Log::Error("settings: " + file_.string() + ": " + line + "; left out" +
+               (copy ? "; the file is kept at " + copy->string() : std::string()));
 }
 
 }  // namespace host

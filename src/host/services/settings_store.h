@@ -1,10 +1,13 @@
 #pragma once
 // The stored settings: a persistent key-value store of ints and floats, kept as
 // JSON in "<config>/settings.json" as {"key": {"int": 3}, "other": {"float": 0.5}}.
-// A key holds one typed value; reading it as the other type gives the fallback.
-// Every change is written at once, whole, through a temporary file and a rename.
-// A file that cannot be read or has the wrong shape is moved aside to
-// "settings.json.damaged-<time>", logged, and the store starts empty.
+// A key holds one typed value; an int reads as a float too, a float as an int gives the
+// fallback. Every change is written at once, whole, through a temporary file and a rename.
+// A file that is not a JSON object is moved aside to "settings.json.damaged-<time>", logged,
+// and the store starts empty; a bad entry is logged and left out, the good ones kept, and
+// the file copied aside under the same kind of name before a write drops the bad entry.
+// A file this process may not read is left alone and not written over. Temporary files of a
+// killed write are removed when the store is made.
 #include <filesystem>
 #include <map>
 #include <string>

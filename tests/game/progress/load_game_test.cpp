@@ -217,5 +217,40 @@ TEST(LoadGame, SkipsMembersThatAreMissingOrOfTheWrongTypeAndNamesThem) {
   EXPECT_TRUE(Log::Contains("gameProgress: /: must be an object"));
 }
 
+TEST(LoadGame, AFileReadOnlyInPartIsCopiedAsideBeforeTheNextSaveWritesOverIt) {
+  const std::vector<std::string> files = {
+      R"({"AllLevels":[],"BonesCollected":"120","currentLevel":"Level2","CurrentSkin":"gold","DogSkins":[]})",
+      R"([])",
+      R"({"AllLevels":[{"Available":true,"result":1e39}],"BonesCollected":120,"currentLevel":"Level2",)"
+      R"("CurrentSkin":"gold","DogSkins":[]})",
+  };
+  for (const std::string& text : files) {
+    SCOPED_TRACE(text);
+    ProgressWorld w;
+    host::test::WriteText(w.SaveFile(), text);
+    Records r;
+    r.AddLevel("Level1", true, 4.5f);
+    Loader(w, r.progress).LoadProgress();
+    EXPECT_EQ(r.progress.AllLevels[0]->result, 4.5f) << "an out-of-range time keeps the fallback";
+    LoadGame::SaveGameProgress();
+
+    auto names = host::test::Names(w.dataDir);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[1].rfind("gameProgress.damaged", 0), 0u) << names[1];
+    EXPECT_EQ(host::test::ReadText(w.dataDir / names[1]), text) << "the player's value is kept";
+    EXPECT_TRUE(Log::Contains((w.dataDir / names[1]).string()));
+    EXPECT_NE(host::test::ReadText(w.SaveFile()).find("\"result\":4.5"), std::string::npos);
+  }
+
+  // A file read in full is not copied.
+  ProgressWorld w;
+  Records r;
+  r.AddLevel("Level1", true, 4.5f);
+  GameProgressData::instance = &r.progress;
+  LoadGame::SaveGameProgress();
+  Loader(w, r.progress).LoadProgress();
+  EXPECT_EQ(host::test::Names(w.dataDir), std::vector<std::string>{"gameProgress"});
+}
+
 }  // namespace
 }  // namespace game

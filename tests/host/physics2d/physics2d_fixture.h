@@ -81,7 +81,7 @@ class Physics2DTest : public ::testing::Test {
     for (int i = 0; i < frames; ++i) host_->Frame(0.02f);
   }
 
-  Journal journal;  // outlives the host, whose teardown still delivers ends
+  Journal journal;  // outlives the host
   std::unique_ptr<Host> host_;
   Physics2DWorld* world = nullptr;
 };

@@ -104,6 +104,28 @@ TEST_F(TriggerContacts, DisableDeactivateAndDestroyEndThePair) {
   }
 }
 
+TEST_F(TriggerContacts, TearingTheSceneDownEndsPairsUntold) {
+  // A scene load keeps the zone and destroys the sheep; then the host itself goes away.
+  scene().KeepAcrossLoads(*zone);
+  MoveSheep({0.5f, 0});
+  Step(2);
+  ASSERT_EQ(Both("begin"), 2);
+  scene().DestroyAllButSurvivors();
+  EXPECT_EQ(Both("end"), 0) << "a scene being left runs no contact handlers";
+  EXPECT_FALSE(scene().tearingDown());
+  const int stays = Both("stay");
+  Step(2);
+  EXPECT_EQ(Both("stay"), stays) << "the pair is gone all the same";
+
+  SceneObject* lamb = Make("Sheep", {0.3f, 0});
+  Body(lamb);
+  Circle(lamb, 0.5f);
+  Step();
+  ASSERT_EQ(Both("begin"), 3);
+  host_.reset();
+  EXPECT_EQ(Both("end"), 0) << "nor does quitting";
+}
+
 TEST_F(TriggerContacts, TriggerPairsNeedABodyOnOneSide) {
   // The sheep's large neighbour trigger meets the zone (trigger to trigger) ...
   MoveSheep({3, 0});

@@ -1,6 +1,8 @@
 #include "host/services/save_file_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 
 #include "host/core/log.h"
 #include "host/services/test_folder.h"
@@ -61,6 +63,7 @@ TEST_F(SaveFileStoreTest, DamagedFilesAreMovedAsideAndNeverOverwritten) {
       {"cut short", R"({"BonesCollected": 1)"},
       {"empty", ""},
       {"not UTF-8", "{\"currentLevel\": \"\xff\xfe\"}"},
+      {"a number beyond a double", R"({"BonesCollected": 1e400})"},
       {"a folder", "", true},
   };
   for (const Damage& d : damages) {
@@ -85,6 +88,49 @@ TEST_F(SaveFileStoreTest, DamagedFilesAreMovedAsideAndNeverOverwritten) {
 
   ASSERT_TRUE(store.Save("gameProgress", json{{"BonesCollected", 2}}));
   EXPECT_EQ(store.Load("gameProgress"), (json{{"BonesCollected", 2}}));
+}
+
+TEST_F(SaveFileStoreTest, AFileWeMayNotReadIsLeftInPlaceAndNotSavedOver) {
+  ASSERT_TRUE(store.Save("gameProgress", json{{"BonesCollected", 120}}));
+  fs::permissions(data / "gameProgress", fs::perms::none);
+  fs::permissions(data, fs::perms::all);  // the rename over it would work
+  const int result = test::InUnprivilegedChild([&] {
+    Log::Clear();
+    SaveFileStore other(data);
+    if (other.Load("gameProgress")) return 1;
+    if (!Log::Contains("permission denied")) return 2;
+    if (other.Save("gameProgress", json{{"BonesCollected", 0}})) return 3;
+    return 0;
+  });
+  EXPECT_EQ(result, 0);
+  fs::permissions(data / "gameProgress", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Names(data), std::vector<std::string>{"gameProgress"}) << "not moved aside as damaged";
+  EXPECT_EQ(store.Load("gameProgress"), (json{{"BonesCollected", 120}}));
+
+  // A folder in the file's place says so.
+  fs::remove(data / "gameProgress");
+  fs::create_directories(data / "gameProgress");
+  Log::Clear();
+  EXPECT_EQ(store.Load("gameProgress"), std::nullopt);
+  EXPECT_TRUE(Log::Contains("is a folder, not a file"));
+}
+
+TEST_F(SaveFileStoreTest, TemporaryFilesOfKilledSavesAreRemovedAtStart) {
+  ASSERT_TRUE(store.Save("gameProgress", json{{"a", 1}}));
+  WriteText(data / ".gameProgress.tmp-Ab3xYz", "{\"a\":");
+  WriteText(data / ".other.tmp-000000", "");
+  // Not ours: another name, or a temporary file of a writer that is still alive.
+  WriteText(data / ".gameProgress.tmp-toolong1", "x");
+  WriteText(data / "gameProgress.tmp-abcdef", "x");
+  WriteText(data / ".busy.tmp-123456", "x");
+  const int fd = ::open((data / ".busy.tmp-123456").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+
+  SaveFileStore restarted(data);
+  ::close(fd);
+  EXPECT_EQ(Names(data), (std::vector<std::string>{".busy.tmp-123456", ".gameProgress.tmp-toolong1",
+                                                   "gameProgress", "gameProgress.tmp-abcdef"}));
+  EXPECT_EQ(restarted.Load("gameProgress"), (json{{"a", 1}}));
 }
 
 TEST_F(SaveFileStoreTest, DeleteAllEmptiesTheFolderButNothingOutsideIt) {

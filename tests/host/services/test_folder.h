@@ -1,11 +1,13 @@
 #pragma once
 // A fresh folder per test, removed afterwards, with small file helpers.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -63,6 +65,21 @@ inline std::string ReadText(const std::filesystem::path& file) {
 inline void WriteText(const std::filesystem::path& file, const std::string& text) {
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << text;
+}
+
+// Runs `body` in a child process that may not read other users' files: as root (the test
+// machines run as root, and root reads everything) it first becomes the user "nobody".
+// Returns what `body` returned, or -1 when the child did not end normally.
+inline int InUnprivilegedChild(const std::function<int()>& body) {
+  std::fflush(nullptr);
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+    ::_exit(body());
+  }
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
 }
 
 }  // namespace host::test
