@@ -64,4 +64,59 @@ TEST(Check, ShippedContentIsCleanAndACutFileIsNamed) {
   EXPECT_NE(cut.output.find("scenes/Intro.json: /: is not valid JSON"), std::string::npos) << cut.output;
 }
 
+// Whether some line of `output` starts with `start` and ends with `end` (the pointer between
+// them follows the shipped scenes' layout).
+bool HasLine(const std::string& output, const std::string& start, const std::string& end) {
+  std::size_t at = 0;
+  while (at < output.size()) {
+    std::size_t stop = output.find('\n', at);
+    std::string line = output.substr(at, stop == std::string::npos ? std::string::npos : stop - at);
+    if (line.rfind(start, 0) == 0 && line.size() >= end.size() && line.compare(line.size() - end.size(), end.size(), end) == 0)
+      return true;
+    if (stop == std::string::npos) break;
+    at = stop + 1;
+  }
+  return false;
+}
+
+// Faults a designer makes in a copy of the shipped content; each is named by `check` before the game runs.
+TEST(Check, AuthoringFaultsAreNamedWithTheirFileAndPointer) {
+  struct Case {
+    const char* file;
+    const char* was;
+    const char* becomes;
+    const char* start;  // the line's file and the start of its pointer
+    const char* end;    // the end of its pointer and the message
+  } cases[] = {
+      {"scenes/Level1.json", "\"goalCount\": 8,", "", "scenes/Level1.json: /objects/",
+       "/goalCount: is missing; it has no default and must be set"},
+      {"templates/level_ui.json", "\"name\": \"Floating Joystick\"", "\"name\": \"Joystick\"",
+       "scenes/Level1.json: /objects/",
+       ": GoodBoy on \"Dog\": the scene has no object named \"Floating Joystick\" (the dog's joystick)"},
+      {"scenes/Level1.json", "\"art/grass.json\"", "\"art/grass_gone.json\"", "scenes/Level1.json: /objects/",
+       "/sprite: names \"art/grass_gone.json\", which is not a file of the content folder"},
+      {"assets/levels/bonus1.json", "\"Bonus1\"", "\"Bonus9\"", "assets/levels/bonus1.json: /currentSceneName: ",
+       "names \"Bonus9\", which is not a scene of project.json"},
+      {"art/arrow.json", "\"outlineWidth\": 0.04", "\"outlineWidth\": \"thin\"", "art/arrow.json: /shapes/0/outlineWidth: ",
+       "must be a number, not a string"},
+  };
+  for (const Case& c : cases) {
+    TempDir copy("check-fault");
+    fs::copy(FLOCKWORK_CONTENT_DIR, copy.path / "content", fs::copy_options::recursive);
+    fs::path file = copy.path / "content" / c.file;
+    std::string text;
+    {
+      std::ifstream in(file);
+      text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::size_t at = text.find(c.was);
+    ASSERT_NE(at, std::string::npos) << c.file << " no longer holds " << c.was;
+    text.replace(at, std::string(c.was).size(), c.becomes);
+    std::ofstream(file, std::ios::trunc) << text;
+    auto run = RunFlockwork("check '" + (copy.path / "content").string() + "'");
+    EXPECT_EQ(run.exitCode, 1) << c.end;
+    EXPECT_TRUE(HasLine(run.output, c.start, c.end)) << run.output;
+  }
+}
+
 }  // namespace

@@ -15,7 +15,7 @@ void AnimatedLook::Describe(host::FieldVisitor& v) {
   v.Field("bobAmount", bobAmount);
   v.Field("bobRate", bobRate);
   v.Field("momentTrigger", momentTrigger);
-  v.Field("momentSprite", momentSprite);
+  v.Field("momentSprite", momentSprite, host::ArtPath{});
   v.Field("momentSeconds", momentSeconds);
   v.Field("momentPulse", momentPulse);
 }

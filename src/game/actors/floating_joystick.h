@@ -5,6 +5,7 @@
 // drag asks for less speed, so a flock can be walked at a comfortable drag and the rim still
 // gives full speed.
 #include "game/actors/joystick.h"
+#include "host/core/content_rules.h"
 #include "host/ui/canvas.h"
 
 namespace game {
@@ -25,6 +26,13 @@ class FloatingJoystick : public Joystick {
   host::Ref<PauseButton> pauseButton;
   float responseExponent = 1;
 
+  // Without a scaler of its own it takes the canvas of the object named "MainCanvas".
+  void Validate(host::ContentRules& rules) override {
+    host::SceneObject* canvas = MainCanvasScaler ? nullptr : rules.FindObject("MainCanvas");
+    if (!MainCanvasScaler && !(canvas && canvas->GetComponent<host::Canvas>()))
+      rules.Problem("MainCanvasScaler", "is not set, and the scene has no object named \"MainCanvas\" with a Canvas");
+    if (responseExponent <= 0) rules.Problem("responseExponent", "must be above 0");
+  }
   void Describe(host::FieldVisitor& v) override {
     Joystick::Describe(v);
     v.Field("MainCanvasScaler", MainCanvasScaler);

@@ -7,6 +7,7 @@
 #include "game/progress/update_current_scene_name.h"
 #include "game/story/loaclized_dog_barkings.h"
 #include "host/anim/animator.h"
+#include "host/core/content_rules.h"
 #include "host/core/host.h"
 #include "host/core/log.h"
 #include "host/core/scene.h"
@@ -20,7 +21,7 @@
 namespace game {
 
 void GoodBoy::Describe(host::FieldVisitor& v) {
-  v.Field("MaxSpeed", MaxSpeed);
+  v.Field("MaxSpeed", MaxSpeed, host::Min{0});
   v.Field("DialogueBox", DialogueBox);
   v.Field("ArrowPointer", ArrowPointer);
   v.Field("DottedLine", DottedLine);
@@ -31,6 +32,22 @@ void GoodBoy::Describe(host::FieldVisitor& v) {
   v.Field("path", path);
   v.Method("Select", this, &GoodBoy::Select);
   v.Method("Deselect", this, &GoodBoy::Deselect);
+}
+
+// The dog steers with the joystick named "Floating Joystick" and answers to the level manager on
+// the main camera; it looks for no substitutes, so the scene must hold both.
+void GoodBoy::Validate(host::ContentRules& rules) {
+  host::SceneObject* j = rules.FindObject("Floating Joystick");
+  if (!j) rules.Problem("", "the scene has no object named \"Floating Joystick\" (the dog's joystick)");
+  else if (!j->GetComponent<FloatingJoystick>()) rules.Problem("", "\"Floating Joystick\" has no FloatingJoystick");
+  host::Camera* main = nullptr;
+  for (host::SceneObject* root : rules.Roots())
+    for (host::Camera* c : root->GetComponentsInChildren<host::Camera>(true))
+      if (!main || (c->object().CompareTag("MainCamera") && !main->object().CompareTag("MainCamera"))) main = c;
+  if (!main || !main->object().GetComponent<GameManager>())
+    rules.Problem("", "the main camera's object has no GameManager");
+  if (!DottedLine || !DottedLine->GetComponentInChildren<host::LineRenderer>(true))
+    rules.Problem("DottedLine", "must be an object with a LineRenderer on it or under it (the dog's heading line)");
 }
 
 void GoodBoy::OnCreate() {
@@ -48,6 +65,8 @@ void GoodBoy::OnStart() {
   RecordCurrentScene(host());
   eventSys = host().scene().Find("EventSystem");
   UseJoystick = true;
+  if (selected_)
+    if (FloatingJoystick* j = joy.get()) j->object().SetActive(true);
   ActualGameManager = nullptr;
   if (host::Camera* cam = host::Camera::main()) ActualGameManager = cam->object().GetComponent<GameManager>();
   if (!ActualGameManager)
@@ -170,6 +189,7 @@ void GoodBoy::OnPhysicsStep() {
 }
 
 void GoodBoy::Select() {
+  selected_ = true;
   if (UseJoystick)
     if (FloatingJoystick* j = joy.get()) j->object().SetActive(true);
   OnSelected.Invoke();
@@ -181,6 +201,7 @@ void GoodBoy::Select() {
 
 void GoodBoy::Deselect() {
   host::Log::Info("Deselect");
+  selected_ = false;
   if (UseJoystick) {
     if (FloatingJoystick* j = joy.get()) j->object().SetActive(false);
     DeactivateUiElements();

@@ -42,6 +42,7 @@ class GoodBoy : public host::Component, public ISelectable {
   host::Ref<host::SceneObject> eventSys;
 
   void Describe(host::FieldVisitor& v) override;
+  void Validate(host::ContentRules& rules) override;
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
@@ -63,6 +64,9 @@ class GoodBoy : public host::Component, public ISelectable {
   void SetLine(host::Vec3 a, host::Vec3 b);
   host::Vec2 CarrierVelocity() const;
   host::Ref<host::Animator> animator_;
+  // Selected and not since deselected: a level manager placed before the dog in its scene
+  // selects it before the dog has switched to joystick mode.
+  bool selected_ = false;
 };
 
 }  // namespace game

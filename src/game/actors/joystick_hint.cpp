@@ -4,6 +4,7 @@
 
 #include "game/actors/floating_joystick.h"
 #include "game/missions/sheeps_inside_corral.h"
+#include "host/core/content_rules.h"
 #include "host/core/host.h"
 #include "host/core/log.h"
 #include "host/core/scene.h"
@@ -20,7 +21,12 @@ void JoystickHint::Describe(host::FieldVisitor& v) {
   v.Field("messageWithoutPens", messageWithoutPens);
   v.Field("messageTranslation", messageTranslation);
   v.Field("messageWithoutPensTranslation", messageWithoutPensTranslation);
-  v.Field("fadeSeconds", fadeSeconds);
+  v.Field("fadeSeconds", fadeSeconds, host::Min{0});
+}
+
+void JoystickHint::Validate(host::ContentRules& rules) {
+  if (!joystick && !object().GetComponentInParent<FloatingJoystick>())
+    rules.Problem("joystick", "is not set, and no object above the hint has a FloatingJoystick");
 }
 
 void JoystickHint::OnStart() {

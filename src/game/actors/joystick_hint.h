@@ -29,6 +29,7 @@ class JoystickHint : public host::Component {
   float fadeSeconds = 0.6f;
 
   void Describe(host::FieldVisitor& v) override;
+  void Validate(host::ContentRules& rules) override;
   void OnStart() override;
   void OnFrame() override;
 

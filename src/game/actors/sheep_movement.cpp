@@ -19,11 +19,11 @@ constexpr std::size_t kUsualNeighbours = 48;  // a sheep in a grazing flock list
 
 void SheepMovement::Describe(host::FieldVisitor& v) {
   v.Field("cohesion_weight", cohesion_weight);
-  v.Field("cohesion_radius", cohesion_radius);
+  v.Field("cohesion_radius", cohesion_radius, host::Min{0});
   v.Field("separation_weight", separation_weight);
-  v.Field("separation_radius", separation_radius);
+  v.Field("separation_radius", separation_radius, host::Min{0});
   v.Field("average_speed_weight", average_speed_weight);
-  v.Field("maxSpeed", maxSpeed);
+  v.Field("maxSpeed", maxSpeed, host::Min{0});
   v.Field("rotateSpeedDegrees", rotateSpeedDegrees);
   v.Field("ObstacleLayer", ObstacleLayer);
   v.Field("LeftCheck", LeftCheck);
@@ -31,7 +31,7 @@ void SheepMovement::Describe(host::FieldVisitor& v) {
   v.Field("RightCheck", RightCheck);
   v.Field("unstucker", unstucker);
   v.Field("rand_weight", rand_weight);
-  v.Field("view_radius_init", view_radius_init);
+  v.Field("view_radius_init", view_radius_init, host::Min{0});
 }
 
 host::Animator* SheepMovement::Anim() const {

@@ -3,6 +3,7 @@
 #include "game/actors/good_boy.h"
 #include "game/actors/wolf_spawner.h"
 #include "game/autopilot/autopilot_system.h"
+#include "game/autopilot/level_view.h"
 #include "host/core/log.h"
 #include "host/core/scene.h"
 
@@ -15,6 +16,8 @@ std::unique_ptr<AutopilotSystem::Field> AutopilotSystem::LookForWolves(GoodBoy& 
   f->dog = &dog;
   f->joystick = &joystick;
   f->guard = std::make_unique<WolfGuard>();
+  // After the waves the farmer's bones are fetched round the fold's fences, as on any level.
+  if (ReadFences(host_, f->view)) BuildFenceGrid(f->planner, f->view);
   return f;
 }
 

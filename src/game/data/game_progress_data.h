@@ -27,7 +27,7 @@ class GameProgressData : public host::Asset {
   void Describe(host::FieldVisitor& v) override {
     v.Field("AllLevels", AllLevels);
     v.Field("BonesCollected", BonesCollected);
-    v.Field("currentLevel", currentLevel);
+    v.Field("currentLevel", currentLevel, host::SceneName{});
     v.Field("CurrentSkin", CurrentSkin);
     v.Field("DogSkins", DogSkins);
   }

@@ -24,16 +24,16 @@ class Level : public host::Asset {
   bool Available = false;
 
   void Describe(host::FieldVisitor& v) override {
-    v.Field("currentSceneName", currentSceneName);
+    v.Field("currentSceneName", currentSceneName, host::SceneName{});
     v.Field("NextLevel", NextLevel);
-    v.Field("icon", icon);
-    v.Field("rewardAmount", rewardAmount);
+    v.Field("icon", icon, host::ArtPath{});
+    v.Field("rewardAmount", rewardAmount, host::Min{0});
     v.Field("LevelName", LevelName);
     v.Field("IsCutScene", IsCutScene);
     v.Field("IsSpecial", IsSpecial);
-    v.Field("price", price);
+    v.Field("price", price, host::Min{0});
     v.Field("Title", Title);
-    v.Field("img_texture_preview", img_texture_preview);
+    v.Field("img_texture_preview", img_texture_preview, host::ArtPath{});
     v.Field("result", result);
     v.Field("Available", Available);
   }

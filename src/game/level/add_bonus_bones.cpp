@@ -1,9 +1,14 @@
 #include "game/level/add_bonus_bones.h"
 
 #include "game/level/game_manager.h"
+#include "host/core/content_rules.h"
 #include "host/core/log.h"
 
 namespace game {
+
+void AddBonusBones::Validate(host::ContentRules& rules) {
+  if (!rules.FindFirst<GameManager>()) rules.Problem("", "the scene has no level manager to add bones to");
+}
 
 void AddBonusBones::OnStart() {
   GameManager* gm = GameManager::instance.get();

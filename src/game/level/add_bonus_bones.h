@@ -8,7 +8,8 @@ class AddBonusBones : public host::Component {
   HOST_COMPONENT(AddBonusBones)
  public:
   int BonusBonesForLevel = 2;
-  void Describe(host::FieldVisitor& v) override { v.Field("BonusBonesForLevel", BonusBonesForLevel); }
+  void Describe(host::FieldVisitor& v) override { v.Field("BonusBonesForLevel", BonusBonesForLevel, host::Min{0}); }
+  void Validate(host::ContentRules& rules) override;
   void OnStart() override;
 };
 

@@ -8,6 +8,7 @@
 #include "game/mechanisms/activators.h"
 #include "game/missions/gates_locker.h"
 #include "game/progress/load_game.h"
+#include "host/core/content_rules.h"
 #include "host/core/host.h"
 #include "host/core/log.h"
 #include "host/core/scene.h"
@@ -20,13 +21,13 @@ namespace game {
 host::Ref<GameManager> GameManager::instance;
 
 void GameManager::Describe(host::FieldVisitor& v) {
-  v.Field("LevelData", LevelData);
+  v.Field("LevelData", LevelData, host::Required{});
   v.Field("autoselectPlayer", autoselectPlayer);
-  v.Field("SelectorObject", SelectorObject);
+  v.Field("SelectorObject", SelectorObject, host::Required{});
   v.Field("SelectorOffset", SelectorOffset);
   v.Field("farmer", farmer);
   v.Field("pauseScreen", pauseScreen);
-  v.Field("WinScreen", WinScreen);
+  v.Field("WinScreen", WinScreen, host::Required{});
   v.Field("TextTimer", TextTimer);
   v.Field("BonesCounter", BonesCounter);
   v.Method("CheckAllGoals", this, &GameManager::CheckAllGoals);
@@ -35,6 +36,11 @@ void GameManager::Describe(host::FieldVisitor& v) {
   v.Method("Pause", this, &GameManager::Pause);
   v.Method("RestartInSeconds", this, &GameManager::StartRestart);
   v.Method("SelectObject", this, &GameManager::SelectObject);
+}
+
+void GameManager::Validate(host::ContentRules& rules) {
+  if (autoselectPlayer && !rules.FindFirst<GoodBoy>())
+    rules.Problem("autoselectPlayer", "is set, but the scene has no GoodBoy to select");
 }
 
 void GameManager::OnCreate() {

@@ -46,6 +46,7 @@ class GameManager : public host::Component {
   void SetBonesAmount(int v) { bonesAmount = v; }
 
   void Describe(host::FieldVisitor& v) override;
+  void Validate(host::ContentRules& rules) override;
   void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;

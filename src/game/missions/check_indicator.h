@@ -12,7 +12,7 @@ class CheckIndicator : public host::Component {
  public:
   host::Ref<host::SceneObject> LockIndicator;
 
-  void Describe(host::FieldVisitor& v) override { v.Field("LockIndicator", LockIndicator); }
+  void Describe(host::FieldVisitor& v) override { v.Field("LockIndicator", LockIndicator, host::Required{}); }
   void OnStart() override;
 };
 

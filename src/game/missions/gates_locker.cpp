@@ -9,7 +9,7 @@
 namespace game {
 
 void GatesLocker::Describe(host::FieldVisitor& v) {
-  v.Field("gate", gate);
+  v.Field("gate", gate, host::Required{});
   v.Method("Lock", this, &GatesLocker::Lock);
 }
 

@@ -16,7 +16,7 @@ namespace game {
 void SheepsInsideCorral::Describe(host::FieldVisitor& v) {
   v.Field("useGroup", useGroup);
   v.Field("group", group);
-  v.Field("goalCount", goalCount);
+  v.Field("goalCount", goalCount, host::Required{}, host::Min{1});
   v.Field("AllowPlayerInside", AllowPlayerInside);
   v.Field("corralText", corralText);
   v.Field("corralImage", corralImage);

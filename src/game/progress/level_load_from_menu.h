@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/core/component.h"
+#include "host/core/content_rules.h"
 
 namespace game {
 
@@ -10,11 +11,15 @@ class LevelLoadFromMenu : public host::Component {
   HOST_COMPONENT(LevelLoadFromMenu)
  public:
   void Describe(host::FieldVisitor& v) override {
-    v.Method("LoadLevel", this, &LevelLoadFromMenu::LoadLevel);
+    v.Method("LoadLevel", this, &LevelLoadFromMenu::LoadLevel, host::SceneName{});
     v.Method("LoadNextLevel", this, &LevelLoadFromMenu::LoadNextLevelNow);
     v.Method("LoadNextLevel", this, &LevelLoadFromMenu::LoadNextLevelIn);
     v.Method("RepeatLevel", this, &LevelLoadFromMenu::RepeatLevel);
     v.Method("ReturnToMainMenu", this, &LevelLoadFromMenu::ReturnToMainMenu);
+  }
+  // Its menu button leads to the fixed scene "MainMenu".
+  void Validate(host::ContentRules& rules) override {
+    if (std::string error = rules.CheckName(host::NameKind::Scene, "MainMenu"); !error.empty()) rules.Problem("", error);
   }
   void LoadLevel(const std::string& Name);
   void LoadNextLevel();

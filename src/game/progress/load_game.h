@@ -16,7 +16,7 @@ class LoadGame : public host::Component {
 
   host::Ref<GameProgressData> gameProgress;
 
-  void Describe(host::FieldVisitor& v) override { v.Field("gameProgress", gameProgress); }
+  void Describe(host::FieldVisitor& v) override { v.Field("gameProgress", gameProgress, host::Required{}); }
 
   void OnStart() override;
 

@@ -16,9 +16,9 @@ class RemoveGameProgress : public host::Component {
   host::Ref<DogSkin> DefaultSkin;  // the skin a new player owns and wears
 
   void Describe(host::FieldVisitor& v) override {
-    v.Field("progressData", progressData);
-    v.Field("FirstLevel", FirstLevel);
-    v.Field("DefaultSkin", DefaultSkin);
+    v.Field("progressData", progressData, host::Required{});
+    v.Field("FirstLevel", FirstLevel, host::Required{});
+    v.Field("DefaultSkin", DefaultSkin, host::Required{});
   }
 
   void OnEnable() override;

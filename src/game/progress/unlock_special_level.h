@@ -7,6 +7,7 @@ namespace game {
 class UnlockSpecialLevel : public host::Component {
   HOST_COMPONENT(UnlockSpecialLevel)
  public:
+  void Validate(host::ContentRules& rules) override;
   void OnStart() override;
 };
 

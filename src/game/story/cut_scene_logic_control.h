@@ -5,6 +5,7 @@
 #include "game/data/level.h"
 #include "game/level/pause_keys.h"
 #include "host/core/component.h"
+#include "host/core/content_rules.h"
 #include "host/core/scene_object.h"
 
 namespace game {
@@ -16,11 +17,15 @@ class CutSceneLogicControl : public host::Component {
   host::Ref<host::SceneObject> PauseScreen;
 
   void Describe(host::FieldVisitor& v) override {
-    v.Field("thisLevel", thisLevel);
-    v.Field("PauseScreen", PauseScreen);
+    v.Field("thisLevel", thisLevel, host::Required{});
+    v.Field("PauseScreen", PauseScreen, host::Required{});
     v.Method("LoadNextLevel", this, &CutSceneLogicControl::LoadNextLevel);
   }
 
+  void Validate(host::ContentRules& rules) override {
+    if (thisLevel && !thisLevel->NextLevel)
+      rules.Problem("thisLevel", "names " + thisLevel->path() + ", whose NextLevel is not set");
+  }
   void OnStart() override;
   void OnFrame() override;
 

@@ -77,6 +77,7 @@ class AssetFileResolver : public RefResolver {
   Lifetime* ResolveObjectRef(const std::string&) override { return nullptr; }
   Asset* ResolveAsset(const std::string& path, std::string& error) override { return lib_.GetAsset(path, error); }
   int LayerIndex(const std::string& name) override { return lib_.project().LayerIndex(name); }
+  std::string CheckName(NameKind kind, const std::string& text) override { return lib_.CheckName(kind, text); }
   bool ResolveTemplate(const std::string& text, TemplateRef& out, std::string& error) override {
     auto tree = lib_.GetTemplate(text, error);
     if (!tree) return false;
@@ -88,6 +89,25 @@ class AssetFileResolver : public RefResolver {
  private:
   ContentLibrary& lib_;
 };
+
+std::string ContentLibrary::CheckName(NameKind kind, const std::string& text) const {
+  switch (kind) {
+    case NameKind::Scene:
+      return project_.SceneIndex(text) >= 0 ? "" : "names \"" + text + "\", which is not a scene of project.json";
+    case NameKind::Art: {
+      std::error_code ec;
+      if (SafeRelative(text) && std::filesystem::is_regular_file(root_ / text, ec)) return {};
+      return "names \"" + text + "\", which is not a file of the content folder";
+    }
+    case NameKind::Tag:
+      return project_.HasTag(text) ? "" : "names \"" + text + "\", which is not a tag of project.json";
+    case NameKind::Layer:
+      return project_.LayerIndex(text) >= 0 ? "" : "names \"" + text + "\", which is not a layer of project.json";
+    case NameKind::Object:
+    case NameKind::None: return {};
+  }
+  return {};
+}
 
 Asset* ContentLibrary::GetAsset(const std::string& rel, std::string& error) {
   if (auto it = assets_.find(rel); it != assets_.end()) return it->second.get();
@@ -159,10 +179,12 @@ std::vector<SceneObject*> ContentLibrary::BuildSceneObjects(Host& host, const st
   for (auto& [k, v] : j.items())
     if (k != "objects" && k != "comment") p.Add(rel, std::string("/") + PointerToken(k), "is not a member of a scene");
   ObjectBuilder builder(host, this, p);
+  builder.CheckObjectNames();
   const json& objects = j["objects"];
   for (std::size_t i = 0; i < objects.size(); ++i)
     if (SceneObject* o = builder.Build(objects[i], rel, "/objects/" + std::to_string(i), nullptr)) roots.push_back(o);
   builder.ReadFields();
+  builder.ValidateScene();
   return roots;
 }
 

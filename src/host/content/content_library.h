@@ -29,6 +29,10 @@ class ContentLibrary : public SceneSource {
   static constexpr int kMaxJsonNesting = 512;
   bool ReadJson(const std::string& relPath, nlohmann::json& out, Problems& problems) const;
 
+  // What is wrong with a text that must name a scene, a content file, a tag or a layer;
+  // empty when it names one (object names are the scene builder's to check).
+  std::string CheckName(NameKind kind, const std::string& text) const;
+
   Asset* GetAsset(const std::string& relPath, std::string& error);
   template <class T>
   T* GetAsset(const std::string& relPath) {

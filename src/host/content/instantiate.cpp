@@ -5,6 +5,7 @@
 #include "host/content/content_library.h"
 #include "host/content/json_fields.h"
 #include "host/content/object_builder.h"
+#include "host/content/object_header.h"
 #include "host/core/asset.h"
 #include "host/core/host.h"
 #include "host/core/log.h"
@@ -49,17 +50,10 @@ struct TreeWriter {
 
   ordered_json Write(SceneObject& o) {
     ordered_json j;
-    j["id"] = std::to_string(inTree[&o]);
-    j["name"] = o.name;
-    j["tag"] = o.tag;
-    j["layer"] = o.layer;
-    j["active"] = o.activeSelf();
-    Vec3 p = o.transform().localPosition(), s = o.transform().localScale();
-    Quat q = o.transform().localRotation();
-    j["position"] = {p.x, p.y, p.z};
-    j["scale"] = {s.x, s.y, s.z};
-    Vec3 e = q.EulerAngles();
-    j["rotation"] = {e.x, e.y, e.z};
+    ObjectHeader header = ObjectHeader::Of(o);
+    header.id = std::to_string(inTree[&o]);
+    JsonFieldWriter headerWriter(j, [this](Lifetime* t, bool asset) { return Encode(t, asset); });
+    header.Describe(headerWriter);
     ordered_json comps = ordered_json::array();
     for (auto& c : o.components()) {
       if (!c->IsAlive()) continue;

@@ -40,7 +40,37 @@ const json* JsonFieldReader::Member(const char* name) {
   seen_.insert(name);
   if (!object_.is_object()) return nullptr;
   auto it = object_.find(name);
-  return it == object_.end() ? nullptr : &*it;
+  const bool required = contract().required && checkRequired_;
+  if (it == object_.end()) {
+    if (required) Bad(Ptr(name), "is missing; it has no default and must be set");
+    return nullptr;
+  }
+  if (it->is_null() && required) {
+    Bad(Ptr(name), "must be set (it may not be null)");
+    return nullptr;
+  }
+  return &*it;
+}
+
+static std::string NumberText(double d) {
+  std::string s = std::to_string(d);
+  s.erase(s.find_last_not_of('0') + 1);
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
+}
+
+bool JsonFieldReader::MeetsMin(double value, const std::string& ptr) {
+  if (!contract().hasMin || value >= contract().min) return true;
+  Bad(ptr, "must be at least " + NumberText(contract().min));
+  return false;
+}
+
+bool JsonFieldReader::NamesWhatItShould(const std::string& text, const std::string& ptr) {
+  if (contract().names == NameKind::None || text.empty()) return true;
+  std::string error = resolver_.CheckName(contract().names, text);
+  if (error.empty()) return true;
+  Bad(ptr, error);
+  return false;
 }
 
 void JsonFieldReader::ReportUnknown(const std::set<std::string>& allowed) {
@@ -102,18 +132,20 @@ void JsonFieldReader::Field(const char* name, bool& v) {
 }
 
 void JsonFieldReader::Field(const char* name, int& v) {
-  if (const json* j = Member(name)) ReadNumber(*j, Ptr(name), v);
+  int read = v;
+  if (const json* j = Member(name); j && ReadNumber(*j, Ptr(name), read) && MeetsMin(read, Ptr(name))) v = read;
 }
 
 void JsonFieldReader::Field(const char* name, float& v) {
-  if (const json* j = Member(name)) ReadNumber(*j, Ptr(name), v);
+  float read = v;
+  if (const json* j = Member(name); j && ReadNumber(*j, Ptr(name), read) && MeetsMin(read, Ptr(name))) v = read;
 }
 
 void JsonFieldReader::Field(const char* name, std::string& v) {
   const json* j = Member(name);
   if (!j) return;
   if (!j->is_string()) return Bad(Ptr(name), std::string("must be a string, not ") + KindName(*j));
-  v = j->get<std::string>();
+  if (NamesWhatItShould(j->get<std::string>(), Ptr(name))) v = j->get<std::string>();
 }
 
 void JsonFieldReader::Field(const char* name, Vec2& v) {
@@ -196,8 +228,10 @@ void JsonFieldReader::Field(const char* name, std::vector<int>& v) {
   if (!j) return;
   if (!j->is_array()) return Bad(Ptr(name), "must be an array of whole numbers");
   std::vector<int> out(j->size());
-  for (std::size_t i = 0; i < j->size(); ++i)
-    if (!ReadNumber((*j)[i], Ptr(name) + "/" + std::to_string(i), out[i])) return;
+  for (std::size_t i = 0; i < j->size(); ++i) {
+    std::string ptr = Ptr(name) + "/" + std::to_string(i);
+    if (!ReadNumber((*j)[i], ptr, out[i]) || !MeetsMin(out[i], ptr)) return;
+  }
   v = std::move(out);
 }
 
@@ -206,8 +240,10 @@ void JsonFieldReader::Field(const char* name, std::vector<float>& v) {
   if (!j) return;
   if (!j->is_array()) return Bad(Ptr(name), "must be an array of numbers");
   std::vector<float> out(j->size());
-  for (std::size_t i = 0; i < j->size(); ++i)
-    if (!ReadNumber((*j)[i], Ptr(name) + "/" + std::to_string(i), out[i])) return;
+  for (std::size_t i = 0; i < j->size(); ++i) {
+    std::string ptr = Ptr(name) + "/" + std::to_string(i);
+    if (!ReadNumber((*j)[i], ptr, out[i]) || !MeetsMin(out[i], ptr)) return;
+  }
   v = std::move(out);
 }
 
@@ -218,6 +254,7 @@ void JsonFieldReader::Field(const char* name, std::vector<std::string>& v) {
   std::vector<std::string> out;
   for (std::size_t i = 0; i < j->size(); ++i) {
     if (!(*j)[i].is_string()) return Bad(Ptr(name) + "/" + std::to_string(i), "must be a string");
+    if (!NamesWhatItShould((*j)[i].get<std::string>(), Ptr(name) + "/" + std::to_string(i))) return;
     out.push_back((*j)[i].get<std::string>());
   }
   v = std::move(out);
@@ -347,6 +384,10 @@ void JsonFieldReader::Field(const char* name, WiredCalls& v) {
         Bad(ptr + "/argument", "must be null, true/false, a number, a string or {\"object\": \"#id\"}");
       }
     }
+    NameKind names = NameKind::None;
+    if (std::string error = CheckWiredCall(call, &names); !error.empty()) Bad(ptr, error);
+    else if (names != NameKind::None)
+      if (std::string error = resolver_.CheckName(names, call.argument.s); !error.empty()) Bad(ptr + "/argument", error);
     out.calls.push_back(std::move(call));
   }
   v = std::move(out);
@@ -358,7 +399,7 @@ void JsonFieldReader::EnumField(const char* name, int& v, std::span<const char* 
   if (j->is_string()) {
     std::string s = j->get<std::string>();
     for (std::size_t i = 0; i < names.size(); ++i)
-      if (s == names[i]) {
+      if (!s.empty() && s == names[i]) {
         v = static_cast<int>(i);
         return;
       }
@@ -369,8 +410,14 @@ void JsonFieldReader::EnumField(const char* name, int& v, std::span<const char* 
       return;
     }
   }
+  // A table with unnamed entries (the layers) also takes the entry's number.
   std::string allowed;
-  for (std::size_t i = 0; i < names.size(); ++i) allowed += (i ? ", \"" : "\"") + std::string(names[i]) + "\"";
+  bool gaps = false;
+  for (const char* n : names) {
+    if (!*n) gaps = true;
+    else allowed += (allowed.empty() ? "\"" : ", \"") + std::string(n) + "\"";
+  }
+  if (gaps) allowed += " or a number 0.." + std::to_string(names.size() - 1);
   Bad(Ptr(name), "must be one of " + allowed);
 }
 
@@ -457,8 +504,8 @@ void JsonFieldWriter::Field(const char* name, WiredCalls& v) {
 }
 
 void JsonFieldWriter::EnumField(const char* name, int& v, std::span<const char* const> names) {
-  if (v >= 0 && v < static_cast<int>(names.size())) out_[name] = names[v];
-  else out_[name] = v;
+  if (v >= 0 && v < static_cast<int>(names.size()) && *names[v]) out_[name] = names[v];
+  else out_[name] = v;  // an entry without a name (an unnamed layer) goes by its number
 }
 
 void JsonFieldWriter::ComponentRef(const char* name, RefSlot& slot) {

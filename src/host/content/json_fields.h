@@ -23,6 +23,24 @@ class RefResolver {
   virtual bool ResolveTemplate(const std::string& text, TemplateRef& out, std::string& error) = 0;
   // A layer name of project.json, or -1.
   virtual int LayerIndex(const std::string& name) = 0;
+  // What is wrong with a text that must name a scene, file, object, tag or layer; empty when
+  // it names one, or when this resolver cannot tell (a save record knows no scenes).
+  virtual std::string CheckName(NameKind /*kind*/, const std::string& /*text*/) { return {}; }
+};
+
+// For files that hold no references at all (art, input scripts, project settings).
+class NoRefs : public RefResolver {
+ public:
+  Lifetime* ResolveObjectRef(const std::string&) override { return nullptr; }
+  Asset* ResolveAsset(const std::string&, std::string& error) override {
+    error = "this file cannot name assets";
+    return nullptr;
+  }
+  bool ResolveTemplate(const std::string&, TemplateRef&, std::string& error) override {
+    error = "this file cannot name templates";
+    return false;
+  }
+  int LayerIndex(const std::string&) override { return -1; }
 };
 
 // True when a JSON number becomes a finite float (1e39 would read as infinity).
@@ -60,6 +78,13 @@ class JsonFieldReader : public FieldVisitor {
 
   // Reports members that no field took (typos), except those listed.
   void ReportUnknown(const std::set<std::string>& allowed);
+  // An override of a template's fields sets only some of them: required fields may be absent.
+  void SkipRequired() { checkRequired_ = false; }
+  // Whether the object holds the member (read or not).
+  bool Has(const char* name) const { return object_.is_object() && object_.contains(name); }
+  const std::string& file() const { return file_; }
+  const std::string& pointer() const { return pointer_; }
+  void Problem(const std::string& ptr, const std::string& msg) { Bad(ptr, msg); }
 
  private:
   const nlohmann::json* Member(const char* name);
@@ -68,6 +93,9 @@ class JsonFieldReader : public FieldVisitor {
   bool ReadObjectRef(const nlohmann::json& j, const std::string& ptr, Lifetime*& out);
   template <class T>
   bool ReadNumber(const nlohmann::json& j, const std::string& ptr, T& out);
+  // The field contract's minimum and name kind, checked on a value read.
+  bool MeetsMin(double value, const std::string& ptr);
+  bool NamesWhatItShould(const std::string& text, const std::string& ptr);
   bool ReadVec(const nlohmann::json& j, const std::string& ptr, float* out, int minN, int maxN);
   void ReadRefSlot(const char* name, RefSlot& slot, bool asset);
 
@@ -76,6 +104,7 @@ class JsonFieldReader : public FieldVisitor {
   RefResolver& resolver_;
   Problems& problems_;
   std::set<std::string> seen_;
+  bool checkRequired_ = true;
 };
 
 // Writes the visited fields into an ordered JSON object, in the order they are described.

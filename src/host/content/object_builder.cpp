@@ -2,6 +2,8 @@
 
 #include "host/content/component_registry.h"
 #include "host/content/content_library.h"
+#include "host/content/object_header.h"
+#include "host/core/content_rules.h"
 #include "host/core/host.h"
 #include "host/core/log.h"
 #include "host/core/scene_object.h"
@@ -56,6 +58,17 @@ class ObjectBuilder::Resolver : public RefResolver {
   int LayerIndex(const std::string& name) override {
     return b_.library_ ? b_.library_->project().LayerIndex(name) : -1;
   }
+  std::string CheckName(NameKind kind, const std::string& text) override {
+    if (kind == NameKind::Object) {
+      if (!b_.checkObjectNames_) return {};
+      bool found = false;
+      for (SceneObject* root : b_.roots_)
+        root->VisitTree(true, [&](const SceneObject& o) { return !(found = found || o.name == text); });
+      if (found) return {};
+      return "names \"" + text + "\", but the scene has no object of that name";
+    }
+    return b_.library_ ? b_.library_->CheckName(kind, text) : std::string();
+  }
   bool ResolveTemplate(const std::string& text, TemplateRef& out, std::string& error) override {
     if (!text.empty() && (text[0] == '#' || text[0] == '@')) {
       auto* o = dynamic_cast<SceneObject*>(ResolveObjectRef(text));
@@ -89,88 +102,58 @@ ObjectBuilder::ObjectBuilder(Host& host, ContentLibrary* library, Problems& prob
 
 SceneObject* ObjectBuilder::Build(const json& object, const std::string& file, const std::string& pointer,
                                   SceneObject* parent) {
-  return object.is_object() && object.contains("template")
-             ? BuildInstance(object, file, pointer, parent, scopes_.front(), 0)
-             : BuildNode(object, file, pointer, parent, scopes_.front(), 0);
+  SceneObject* root = object.is_object() && object.contains("template")
+                          ? BuildInstance(object, file, pointer, parent, scopes_.front(), 0)
+                          : BuildNode(object, file, pointer, parent, scopes_.front(), 0);
+  if (root) roots_.push_back(root);
+  return root;
 }
 
-static void ReadVec3(const json& j, Vec3& out, const std::string& file, const std::string& ptr, Problems& p) {
-  if (!j.is_array() || j.size() < 2 || j.size() > 3) {
-    p.Add(file, ptr, "must be an array of 2 or 3 numbers");
-    return;
-  }
-  for (auto& e : j)
-    if (!e.is_number() || !FitsFloat(e)) {
-      p.Add(file, ptr, e.is_number() ? "holds a number out of range" : "must be an array of 2 or 3 numbers");
-      return;
+// The header's members of an object, with the short forms written out: a single number turns
+// about z, one number scales evenly, and two scale numbers leave z at 1. A short form out of
+// range is reported at its member and left out.
+static json HeaderMembers(const json& j, const std::string& file, const std::string& ptr, Problems& problems) {
+  json h = json::object();
+  for (const std::string& k : ObjectHeader::Keys())
+    if (auto it = j.find(k); it != j.end()) h[k] = *it;
+  for (const char* k : {"rotation", "scale"})
+    if (auto it = h.find(k); it != h.end() && it->is_number() && !FitsFloat(*it)) {
+      problems.Add(file, ptr + "/" + k, "is out of range");
+      h.erase(it);
     }
-  out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+  if (auto r = h.find("rotation"); r != h.end() && r->is_number()) *r = json::array({0, 0, *r});
+  if (auto sc = h.find("scale"); sc != h.end()) {
+    if (sc->is_number()) *sc = json::array({*sc, *sc, *sc});
+    else if (sc->is_array() && sc->size() == 2) sc->push_back(1);
+  }
+  return h;
 }
 
 void ObjectBuilder::ApplyObjectHeader(SceneObject& o, const json& j, const std::string& file,
                                       const std::string& ptr, Scope& scope) {
-  if (auto it = j.find("id"); it != j.end()) {
-    if (!it->is_string() || it->get<std::string>().empty()) problems_.Add(file, ptr + "/id", "must be a string");
-    else if (!scope.emplace(it->get<std::string>(), &o).second)
-      problems_.Add(file, ptr + "/id", "\"" + it->get<std::string>() + "\" is used by another object");
-  }
-  if (auto it = j.find("name"); it != j.end()) {
-    if (it->is_string()) o.name = it->get<std::string>();
-    else problems_.Add(file, ptr + "/name", "must be a string");
-  }
-  if (auto it = j.find("tag"); it != j.end()) {
-    if (!it->is_string()) problems_.Add(file, ptr + "/tag", "must be a string");
-    else {
-      o.tag = it->get<std::string>();
-      if (library_ && !library_->project().HasTag(o.tag))
-        problems_.Add(file, ptr + "/tag", "\"" + o.tag + "\" is not a tag of project.json");
-    }
-  }
-  if (auto it = j.find("layer"); it != j.end()) {
-    if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32) o.layer = it->get<int>();
-    else if (it->is_string() && library_ && library_->project().LayerIndex(it->get<std::string>()) >= 0)
-      o.layer = library_->project().LayerIndex(it->get<std::string>());
-    else problems_.Add(file, ptr + "/layer", "must be a layer name of project.json or a number 0..31");
-  }
-  if (auto it = j.find("active"); it != j.end()) {
-    if (it->is_boolean()) o.SetActive(it->get<bool>());
-    else problems_.Add(file, ptr + "/active", "must be true or false");
-  }
-  Transform& t = o.transform();
-  if (auto it = j.find("position"); it != j.end()) {
-    Vec3 p = t.localPosition();
-    ReadVec3(*it, p, file, ptr + "/position", problems_);
-    t.SetLocalPosition(p);
-  }
-  if (auto it = j.find("rotation"); it != j.end()) {
-    // Euler degrees; a single number turns about z.
-    if (it->is_number() && !FitsFloat(*it)) problems_.Add(file, ptr + "/rotation", "is out of range");
-    else if (it->is_number()) t.SetLocalEulerAngles({0, 0, it->get<float>()});
-    else {
-      Vec3 e = t.localEulerAngles();
-      ReadVec3(*it, e, file, ptr + "/rotation", problems_);
-      t.SetLocalEulerAngles(e);
-    }
-  }
-  if (auto it = j.find("scale"); it != j.end()) {
-    if (it->is_number() && !FitsFloat(*it)) {
-      problems_.Add(file, ptr + "/scale", "is out of range");
-    } else if (it->is_number()) {
-      float s = it->get<float>();
-      t.SetLocalScale({s, s, s});
-    } else {
-      Vec3 s = t.localScale();
-      if (it->is_array() && it->size() == 2) s.z = 1;
-      ReadVec3(*it, s, file, ptr + "/scale", problems_);
-      if (it->is_array() && it->size() == 2) s.z = 1;
-      t.SetLocalScale(s);
-    }
-  }
+  json members = HeaderMembers(j, file, ptr, problems_);
+  ObjectHeader header = ObjectHeader::Of(o);
+  if (library_) header.layerNames = &library_->project().layers;
+  Resolver resolver(*this, scope);
+  JsonFieldReader reader(members, file, ptr, resolver, problems_);
+  header.Describe(reader);
+  header.ApplyTo(o, [&](const char* name) { return reader.Has(name); });
+  if (!reader.Has("id") || !j["id"].is_string()) return;  // a wrong kind is the reader's to report
+  if (header.id.empty()) problems_.Add(file, ptr + "/id", "must not be empty");
+  else if (!scope.emplace(header.id, &o).second)
+    problems_.Add(file, ptr + "/id", "\"" + header.id + "\" is used by another object");
 }
 
-static const std::set<std::string> kObjectKeys = {"id", "name", "tag", "layer", "active", "position", "rotation",
-                                                  "scale", "components", "children", "template", "override",
-                                                  "comment"};
+// Members of an object besides its header.
+static const std::set<std::string> kNodeKeys = {"components", "children", "comment"};
+static const std::set<std::string> kInstanceKeys = {"children", "template", "override", "comment"};
+
+static void ReportOtherMembers(const json& j, const std::set<std::string>& allowed, const std::string& file,
+                               const std::string& ptr, const char* what, Problems& problems) {
+  for (auto& [k, v] : j.items())
+    if (!allowed.count(k) && !ObjectHeader::Keys().count(k))
+      problems.Add(file, ptr + "/" + PointerToken(k), std::string("is not a member of ") + what);
+}
 
 SceneObject* ObjectBuilder::BuildNode(const json& j, const std::string& file, const std::string& ptr,
                                       SceneObject* parent, Scope& scope, int depth) {
@@ -183,8 +166,7 @@ SceneObject* ObjectBuilder::BuildNode(const json& j, const std::string& file, co
                                  " levels of children); this object and its children are left out");
     return nullptr;
   }
-  for (auto& [k, v] : j.items())
-    if (!kObjectKeys.count(k)) problems_.Add(file, ptr + "/" + PointerToken(k), "is not a member of an object");
+  ReportOtherMembers(j, kNodeKeys, file, ptr, "an object", problems_);
   SceneObject* o = host_.scene().CreateObject("Object", parent, false);
   ApplyObjectHeader(*o, j, file, ptr, scope);
   if (auto it = j.find("components"); it != j.end()) {
@@ -208,7 +190,7 @@ SceneObject* ObjectBuilder::BuildNode(const json& j, const std::string& file, co
           else problems_.Add(file, cptr + "/enabled", "must be true or false");
         }
         Component* raw = o->Attach(std::move(comp));
-        jobs_.push_back({raw, &c, file, cptr, &scope});
+        jobs_.push_back({raw, &c, file, cptr, &scope, false, Anchor(file, cptr)});
       }
   }
   BuildChildren(j, file, ptr, *o, scope, depth);
@@ -252,13 +234,14 @@ SceneObject* ObjectBuilder::BuildInstance(const json& j, const std::string& file
   keepAlive_.push_back(tree);
   scopes_.emplace_back();
   Scope& inner = scopes_.back();
+  const bool outermost = instance_.file.empty();
+  if (outermost) instance_ = {file, ptr, true};
   SceneObject* root = tree->is_object() && tree->contains("template")
                           ? BuildInstance(*tree, path, "", parent, inner, depth + 1)
                           : BuildNode(*tree, path, "", parent, inner, depth + 1);
+  if (outermost) instance_ = {};
   if (!root) return nullptr;
-  for (auto& [k, v] : j.items())
-    if (!kObjectKeys.count(k) || k == "components")
-      problems_.Add(file, ptr + "/" + PointerToken(k), "is not a member of a template instance");
+  ReportOtherMembers(j, kInstanceKeys, file, ptr, "a template instance", problems_);
   ApplyObjectHeader(*root, j, file, ptr, scope);
   if (auto it = j.find("override"); it != j.end()) {
     if (!it->is_object()) problems_.Add(file, ptr + "/override", "must map component types to fields");
@@ -274,8 +257,11 @@ SceneObject* ObjectBuilder::BuildInstance(const json& j, const std::string& file
           problems_.Add(file, optr, "must be an object of fields");
           continue;
         }
-        if (auto e = fields.find("enabled"); e != fields.end() && e->is_boolean()) target->SetEnabled(e->get<bool>());
-        jobs_.push_back({target, &fields, file, optr, &scope});
+        if (auto e = fields.find("enabled"); e != fields.end()) {
+          if (e->is_boolean()) target->SetEnabled(e->get<bool>());
+          else problems_.Add(file, optr + "/enabled", "must be true or false");
+        }
+        jobs_.push_back({target, &fields, file, optr, &scope, true, Anchor(file, optr)});
       }
   }
   BuildChildren(j, file, ptr, *root, scope, depth);
@@ -287,10 +273,46 @@ void ObjectBuilder::ReadFields() {
     Job job = jobs_[i];
     Resolver resolver(*this, *job.scope);
     JsonFieldReader reader(*job.fields, job.file, job.pointer, resolver, problems_);
+    if (job.isOverride) reader.SkipRequired();
     job.component->Describe(reader);
     reader.ReportUnknown({"type", "enabled", "comment"});
+    if (!job.isOverride) built_.push_back(job);
   }
   jobs_.clear();
+}
+
+class ObjectBuilder::Rules : public ContentRules {
+ public:
+  explicit Rules(ObjectBuilder& b) : b_(b) {}
+  const std::vector<SceneObject*>& Roots() const override { return b_.roots_; }
+  void Problem(const std::string& field, const std::string& message) override {
+    const Place& p = job->place;
+    std::string ptr = p.pointer;
+    if (p.viaTemplate) {
+      if (!field.empty()) ptr += "/override/" + PointerToken(job->component->TypeName()) + "/" + PointerToken(field);
+    } else if (!field.empty()) {
+      ptr += "/" + PointerToken(field);
+    }
+    std::string who = std::string(job->component->TypeName()) + " on \"" + job->component->object().name + "\": ";
+    b_.problems_.Add(p.file, ptr, who + message);
+  }
+  std::string CheckName(NameKind kind, const std::string& text) const override {
+    return b_.library_ ? b_.library_->CheckName(kind, text) : std::string();
+  }
+  const Job* job = nullptr;
+
+ private:
+  ObjectBuilder& b_;
+};
+
+void ObjectBuilder::ValidateScene() {
+  Rules rules(*this);
+  for (const Job& job : built_) {
+    if (!job.component->IsAlive()) continue;
+    rules.job = &job;
+    job.component->Validate(rules);
+  }
+  built_.clear();
 }
 
 }  // namespace host

@@ -31,6 +31,11 @@ class ObjectBuilder {
   void SetExternals(std::vector<Lifetime*> externals) { externals_ = std::move(externals); }
   // Reads every component's fields, in build order.
   void ReadFields();
+  // Runs every built component's Validate hook against the objects built so far, as one scene
+  // file. Names of objects are checked only then, since a template's objects meet a scene later.
+  void ValidateScene();
+  // Object names in fields are checked against this file's objects (a scene file).
+  void CheckObjectNames() { checkObjectNames_ = true; }
 
  private:
   using Scope = std::map<std::string, SceneObject*>;
@@ -44,13 +49,25 @@ class ObjectBuilder {
   void BuildChildren(const nlohmann::json& j, const std::string& file, const std::string& pointer,
                      SceneObject& o, Scope& scope, int depth);
 
+  // Where a problem of a component is reported in the file being built: the component's own
+  // place, or the template instance it came in with.
+  struct Place {
+    std::string file, pointer;
+    bool viaTemplate = false;
+  };
+  Place Anchor(const std::string& file, const std::string& pointer) const {
+    return instance_.file.empty() ? Place{file, pointer, false} : Place{instance_.file, instance_.pointer, true};
+  }
   struct Job {
     Component* component;
     const nlohmann::json* fields;
     std::string file, pointer;
     Scope* scope;
+    bool isOverride;
+    Place place;
   };
   class Resolver;
+  class Rules;
 
   Host& host_;
   ContentLibrary* library_;
@@ -58,6 +75,10 @@ class ObjectBuilder {
   std::deque<Scope> scopes_;
   std::vector<Job> jobs_;
   std::vector<Lifetime*> externals_;
+  std::vector<SceneObject*> roots_;
+  std::vector<Job> built_;  // every component's own job, for the Validate hooks
+  Place instance_;          // the outermost template instance being built, if any
+  bool checkObjectNames_ = false;
   std::vector<std::shared_ptr<const nlohmann::json>> keepAlive_;
 };
 

@@ -31,6 +31,22 @@ static ProjectSettings Defaults() {
   return s;
 }
 
+namespace {
+
+// The lists of project.json; the layers, the collision pairs and the settings after them are
+// maps, pairs of names and numbers with rules of their own, read below.
+struct ProjectLists {
+  std::vector<std::string> scenes;
+  std::vector<std::string> tags;
+
+  void Describe(FieldVisitor& v) {
+    v.Field("scenes", scenes, Required{});
+    v.Field("tags", tags);
+  }
+};
+
+}  // namespace
+
 ProjectSettings ProjectSettings::Load(const std::filesystem::path& file, Problems& problems) {
   ProjectSettings s = Defaults();
   const std::string name = file.filename().string();
@@ -44,30 +60,15 @@ ProjectSettings ProjectSettings::Load(const std::filesystem::path& file, Problem
     problems.Add(name, "", "is not a JSON object");
     return s;
   }
-  if (auto it = j.find("scenes"); it != j.end()) {
-    if (!it->is_array()) problems.Add(name, "/scenes", "must be an array of scene file paths");
-    else
-      for (std::size_t i = 0; i < it->size(); ++i) {
-        const auto& e = (*it)[i];
-        if (!e.is_string()) {
-          problems.Add(name, "/scenes/" + std::to_string(i), "must be a string");
-          continue;
-        }
-        std::string p = e.get<std::string>();
-        s.scenePaths.push_back(p);
-        s.sceneNames.push_back(std::filesystem::path(p).stem().string());
-      }
-  } else {
-    problems.Add(name, "/scenes", "is missing");
+  NoRefs noRefs;
+  JsonFieldReader reader(j, name, "", noRefs, problems);
+  ProjectLists fields;
+  fields.Describe(reader);
+  for (const std::string& p : fields.scenes) {
+    s.scenePaths.push_back(p);
+    s.sceneNames.push_back(std::filesystem::path(p).stem().string());
   }
-  if (auto it = j.find("tags"); it != j.end()) {
-    if (!it->is_array()) problems.Add(name, "/tags", "must be an array of strings");
-    else
-      for (std::size_t i = 0; i < it->size(); ++i) {
-        if ((*it)[i].is_string()) s.tags.push_back((*it)[i].get<std::string>());
-        else problems.Add(name, "/tags/" + std::to_string(i), "must be a string");
-      }
-  }
+  s.tags = fields.tags;
   if (auto it = j.find("layers"); it != j.end()) {
     if (!it->is_object()) problems.Add(name, "/layers", "must map layer numbers to names");
     else

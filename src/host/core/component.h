@@ -27,6 +27,7 @@ class Transform;
 class Host;
 class Collider2D;
 class Collider3D;
+class ContentRules;
 struct PointerEvent;
 
 enum HookBits : unsigned {
@@ -62,6 +63,9 @@ class Component : public Lifetime {
   virtual const char* TypeName() const = 0;
   // Designer-set fields and designer-callable methods, described once.
   virtual void Describe(FieldVisitor&) {}
+  // Rules that span objects (an object the scene must hold under a fixed name, a list as long
+  // as another), run on every component of a scene file once its fields are read.
+  virtual void Validate(ContentRules&) {}
   // Which per-frame, pointer and trigger hooks the class overrides, so the host calls only those.
   virtual unsigned HookMask() const { return 0; }
   // Which ComponentFamily the class belongs to (see FamilyOf).

@@ -50,9 +50,60 @@ struct RefSlot {
   std::function<bool(std::size_t, Lifetime*)> set;  // false when the target has the wrong type
 };
 
+// What a designer must know about a field, written after its member in Describe:
+//   v.Field("goalCount", goalCount, Required{}, Min{1});
+//   v.Field("currentSceneName", currentSceneName, SceneName{});
+// The content loader and `flockwork check` enforce them; visitors that only copy values ignore them.
+struct Required {};  // no usable default: the content must set it (a reference must not be null)
+struct Min {         // the smallest value a number (or each number of a list) may take
+  double value;
+};
+// A text that names something the content must hold.
+enum class NameKind { None, Scene, Art, Object, Tag, Layer };
+struct SceneName {};   // a scene of project.json
+struct ArtPath {};     // a file under the content folder (vector art or a picture)
+struct ObjectName {};  // an object of the same scene file
+struct TagName {};     // a tag of project.json
+struct LayerName {};   // a layer of project.json
+
+struct FieldContract {
+  bool required = false;
+  bool hasMin = false;
+  double min = 0;
+  NameKind names = NameKind::None;
+
+  void Add(Required) { required = true; }
+  void Add(Min m) {
+    hasMin = true;
+    min = m.value;
+  }
+  void Add(SceneName) { names = NameKind::Scene; }
+  void Add(ArtPath) { names = NameKind::Art; }
+  void Add(ObjectName) { names = NameKind::Object; }
+  void Add(TagName) { names = NameKind::Tag; }
+  void Add(LayerName) { names = NameKind::Layer; }
+};
+
+template <class C>
+concept FieldContractPart = requires(FieldContract c, C part) { c.Add(part); };
+
 class FieldVisitor {
  public:
   virtual ~FieldVisitor() = default;
+
+  // Any field with its contract: the contract is in force (see contract()) while the field is visited.
+  template <class T, FieldContractPart... C>
+    requires(sizeof...(C) > 0)
+  void Field(const char* name, T& v, C... parts) {
+    FieldContract c;
+    (c.Add(parts), ...);
+    UnderContract(c, [&] { Field(name, v); });
+  }
+  // The contract of the field being visited; an empty one for fields without.
+  const FieldContract& contract() const {
+    static const FieldContract none;
+    return contract_ ? *contract_ : none;
+  }
 
   virtual void Field(const char* name, bool& v) = 0;
   virtual void Field(const char* name, int& v) = 0;
@@ -134,12 +185,29 @@ class FieldVisitor {
   void Method(const char* name, C* self, void (C::*fn)(const std::string&)) {
     Method(name, ArgKind::String, [self, fn](const CallArg& a) { (self->*fn)(a.s); });
   }
+  // A method whose text argument names something (`SceneName{}`): wired calls are checked like fields.
+  template <class C, FieldContractPart P>
+  void Method(const char* name, C* self, void (C::*fn)(const std::string&), P part) {
+    FieldContract c;
+    c.Add(part);
+    UnderContract(c, [&] { Method(name, self, fn); });
+  }
   template <class C>
   void Method(const char* name, C* self, void (C::*fn)(SceneObject*)) {
     Method(name, ArgKind::Object, [self, fn](const CallArg& a) { (self->*fn)(a.object.get()); });
   }
 
  private:
+  const FieldContract* contract_ = nullptr;
+
+  template <class F>
+  void UnderContract(const FieldContract& c, F&& visit) {
+    const FieldContract* outer = contract_;
+    contract_ = &c;
+    visit();
+    contract_ = outer;
+  }
+
   // Points `r` at `p` when it is a T (or at nothing); false when it is something else.
   template <class T>
   static bool Assign(Ref<T>& r, Lifetime* p) {

@@ -29,5 +29,9 @@ struct WiredCalls {
 // Runs the method `method` of `component`, converting the argument where its kind differs.
 // Returns false (and logs) when no such method exists.
 bool InvokeMethod(Component& component, const std::string& method, const CallArg& arg);
+// What is wrong with a call as the content wrote it (no such component or method, an argument
+// the method cannot take); empty when it will run as written. `argumentNames` receives what the
+// method's text argument must name, for the caller to check against the content.
+std::string CheckWiredCall(const WiredCall& call, NameKind* argumentNames = nullptr);
 
 }  // namespace host

@@ -24,9 +24,9 @@ b2BodyType ToB2(Body2D::Type t) {
 
 void Body2D::Describe(FieldVisitor& v) {
   v.Field("bodyType", bodyType_, kTypeNames);
-  v.Field("mass", mass_);
-  v.Field("linearDrag", linearDrag_);
-  v.Field("angularDrag", angularDrag_);
+  v.Field("mass", mass_, Min{0});
+  v.Field("linearDrag", linearDrag_, Min{0});
+  v.Field("angularDrag", angularDrag_, Min{0});
   v.Field("gravityScale", gravityScale_);
   v.Field("constraints", constraints_, kConstraintNames);
   v.Field("freezeRotation", freezeRotation_);

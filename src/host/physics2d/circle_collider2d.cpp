@@ -7,7 +7,7 @@ namespace host {
 
 void CircleCollider2D::Describe(FieldVisitor& v) {
   Collider2D::Describe(v);
-  v.Field("radius", radius_);
+  v.Field("radius", radius_, Min{0});
 }
 
 void CircleCollider2D::SetRadius(float radius) {

@@ -8,10 +8,10 @@ namespace host {
 void LineRenderer::Describe(FieldVisitor& v) {
   Renderer::Describe(v);
   v.Field("positions", positions);
-  v.Field("width", width);
+  v.Field("width", width, Min{0});
   v.Field("color", color);
-  v.Field("dashLength", dashLength);
-  v.Field("gapLength", gapLength);
+  v.Field("dashLength", dashLength, Min{0});
+  v.Field("gapLength", gapLength, Min{0});
   v.Field("useWorldSpace", useWorldSpace);
 }
 

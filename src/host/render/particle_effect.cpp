@@ -13,18 +13,18 @@ namespace host {
 
 void ParticleEffect::Describe(FieldVisitor& v) {
   Renderer::Describe(v);
-  v.Field("duration", duration);
+  v.Field("duration", duration, Min{0});
   v.Field("loop", loop);
-  v.Field("rate", rate);
-  v.Field("burst", burst);
+  v.Field("rate", rate, Min{0});
+  v.Field("burst", burst, Min{0});
   v.Field("startSpeed", startSpeed);
-  v.Field("lifetime", lifetime);
-  v.Field("startSize", startSize);
+  v.Field("lifetime", lifetime, Min{0});
+  v.Field("startSize", startSize, Min{0});
   v.Field("color", color);
   v.Field("playOnStart", playOnStart);
   v.Field("worldSpace", worldSpace);
-  v.Field("maxParticles", maxParticles);
-  v.Field("sprite", sprite);
+  v.Field("maxParticles", maxParticles, Min{0});
+  v.Field("sprite", sprite, ArtPath{});
   v.Method("Play", ArgKind::None, [this](const CallArg&) { Play(); });
   v.Method("Stop", ArgKind::None, [this](const CallArg&) { Stop(); });
   v.Method("Clear", this, &ParticleEffect::Clear);

@@ -10,7 +10,7 @@ namespace host {
 
 void SpriteRenderer::Describe(FieldVisitor& v) {
   Renderer::Describe(v);
-  v.Field("sprite", sprite);
+  v.Field("sprite", sprite, ArtPath{});
   v.Field("color", color);
   v.Field("flipX", flipX);
   v.Field("pixelsPerUnit", pixelsPerUnit);

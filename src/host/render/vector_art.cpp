@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
+#include "host/content/json_fields.h"
 #include "host/core/log.h"
 #include "host/render/content_root.h"
 #include "host/services/durable_file.h"
@@ -15,71 +16,39 @@ using json = nlohmann::json;
 
 namespace {
 
-struct ArtReader {
-  const std::string& file;
-  bool ok = true;
+enum class ShapeType { Circle, Ellipse, Box, Polygon, Stroke };
+constexpr const char* kShapeTypes[] = {"circle", "ellipse", "box", "polygon", "stroke"};
 
-  void Bad(const std::string& ptr, const std::string& what) {
-    if (ok) Log::Error(file + ": " + (ptr.empty() ? "" : ptr + ": ") + what);
-    ok = false;
-  }
-  const json* Get(const json& o, const char* name) {
-    auto it = o.find(name);
-    return it == o.end() ? nullptr : &*it;
-  }
-  float Number(const json& o, const char* name, const std::string& ptr, float fallback, bool positive = false) {
-    const json* j = Get(o, name);
-    if (!j) return fallback;
-    if (!j->is_number() || (positive && j->get<float>() < 0)) {
-      Bad(ptr + "/" + name, positive ? "must be a number of at least 0" : "must be a number");
-      return fallback;
-    }
-    return j->get<float>();
-  }
-  Vec2 Pair(const json& j, const std::string& ptr) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) {
-      Bad(ptr, "must be [x, y]");
-      return {};
-    }
-    return {j[0].get<float>(), j[1].get<float>()};
-  }
-  Vec2 Pair(const json& o, const char* name, const std::string& ptr, Vec2 fallback) {
-    const json* j = Get(o, name);
-    return j ? Pair(*j, ptr + "/" + name) : fallback;
-  }
-  Color Colour(const json& o, const char* name, const std::string& ptr, Color fallback) {
-    const json* j = Get(o, name);
-    if (!j) return fallback;
-    std::string p = ptr + "/" + name;
-    if (j->is_string()) {
-      std::string s = j->get<std::string>();
-      if ((s.size() == 7 || s.size() == 9) && s[0] == '#' &&
-          s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
-        float c[4] = {1, 1, 1, 1};
-        for (std::size_t i = 1, k = 0; i < s.size(); i += 2, ++k) c[k] = std::stoi(s.substr(i, 2), nullptr, 16) / 255.0f;
-        return {c[0], c[1], c[2], c[3]};
-      }
-    } else if (j->is_array() && (j->size() == 3 || j->size() == 4)) {
-      float c[4] = {1, 1, 1, 1};
-      bool numbers = true;
-      for (std::size_t i = 0; i < j->size(); ++i) {
-        if (!(*j)[i].is_number()) numbers = false;
-        else c[i] = (*j)[i].get<float>();
-      }
-      if (numbers) return {c[0], c[1], c[2], c[3]};
-    }
-    Bad(p, "must be \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] with values 0..1");
-    return fallback;
-  }
-  std::vector<Vec2> Points(const json& o, const std::string& ptr, std::size_t atLeast) {
-    const json* j = Get(o, "points");
-    std::vector<Vec2> pts;
-    if (!j || !j->is_array() || j->size() < atLeast) {
-      Bad(ptr + "/points", "must be a list of at least " + std::to_string(atLeast) + " [x, y] points");
-      return pts;
-    }
-    for (std::size_t i = 0; i < j->size() && ok; ++i) pts.push_back(Pair((*j)[i], ptr + "/points/" + std::to_string(i)));
-    return pts;
+// One shape as the file writes it, with the defaults a shape gets for what it leaves out.
+struct ShapeRecord {
+  ShapeType type = ShapeType::Circle;
+  Vec2 offset{};
+  float rotation = 0;
+  Color fill{};
+  float radius = 0.5f;
+  Vec2 radii{0.5f, 0.5f};
+  Vec2 size{1, 1};
+  float cornerRadius = 0;
+  std::vector<Vec3> points;
+  float width = 0.05f;
+  bool closed = false;
+  Color outline{0, 0, 0, 1};
+  float outlineWidth = 0.03f;
+
+  void Describe(FieldVisitor& v) {
+    v.Field("type", type, kShapeTypes);
+    v.Field("offset", offset);
+    v.Field("rotation", rotation);
+    v.Field("fill", fill);
+    v.Field("radius", radius, Min{0});
+    v.Field("radii", radii);
+    v.Field("size", size);
+    v.Field("cornerRadius", cornerRadius, Min{0});
+    v.Field("points", points);
+    v.Field("width", width, Min{0});
+    v.Field("closed", closed);
+    v.Field("outline", outline);
+    v.Field("outlineWidth", outlineWidth, Min{0});
   }
 };
 
@@ -88,45 +57,56 @@ void Place(std::vector<Vec2>& pts, Vec2 offset, float rotationDeg) {
   for (Vec2& p : pts) p = Vec2{p.x * c - p.y * s, p.x * s + p.y * c} + offset;
 }
 
-void AddShape(ArtReader& r, const json& shape, const std::string& ptr, std::vector<ArtShape>& shapes) {
-  if (!shape.is_object()) return r.Bad(ptr, "must be an object");
-  const json* type = r.Get(shape, "type");
-  std::string t = type && type->is_string() ? type->get<std::string>() : "";
+bool AddShape(const json& j, const std::string& file, const std::string& ptr, std::vector<ArtShape>& shapes,
+              Problems& problems) {
+  if (!j.is_object()) {
+    problems.Add(file, ptr, "must be an object");
+    return false;
+  }
+  std::size_t before = problems.list().size();
+  NoRefs noRefs;
+  JsonFieldReader reader(j, file, ptr, noRefs, problems);
+  ShapeRecord r;
+  if (!reader.Has("type")) reader.Problem(ptr + "/type", "must name a shape: circle, ellipse, box, polygon or stroke");
+  r.Describe(reader);
+  reader.ReportUnknown({"comment"});
   ArtShape a;
-  a.offset = r.Pair(shape, "offset", ptr, {});
-  a.rotation = r.Number(shape, "rotation", ptr, 0);
-  a.fill = r.Colour(shape, "fill", ptr, Color{});
-  if (t == "circle") {
-    a.kind = ArtShape::Kind::Ellipse;
-    float radius = r.Number(shape, "radius", ptr, 0.5f, true);
-    a.radii = {radius, radius};
-  } else if (t == "ellipse") {
-    a.kind = ArtShape::Kind::Ellipse;
-    a.radii = r.Pair(shape, "radii", ptr, {0.5f, 0.5f});
-  } else if (t == "box") {
-    a.kind = ArtShape::Kind::Box;
-    a.size = r.Pair(shape, "size", ptr, {1, 1});
-    a.cornerRadius = r.Number(shape, "cornerRadius", ptr, 0, true);
-  } else if (t == "polygon") {
-    a.kind = ArtShape::Kind::Polygon;
-    a.points = r.Points(shape, ptr, 3);
-  } else if (t == "stroke") {
-    a.kind = ArtShape::Kind::Stroke;
-    a.points = r.Points(shape, ptr, 2);
-    a.width = r.Number(shape, "width", ptr, 0.05f, true);
-    const json* closed = r.Get(shape, "closed");
-    if (closed && !closed->is_boolean()) r.Bad(ptr + "/closed", "must be true or false");
-    a.closed = closed && closed->is_boolean() && closed->get<bool>();
-  } else {
-    return r.Bad(ptr + "/type", t.empty() ? "must name a shape: circle, ellipse, box, polygon or stroke"
-                                          : "unknown shape '" + t + "'");
+  for (Vec3 p : r.points) a.points.push_back(p.xy());
+  std::size_t atLeast = r.type == ShapeType::Polygon ? 3 : r.type == ShapeType::Stroke ? 2 : 0;
+  if (atLeast && a.points.size() < atLeast && problems.list().size() == before)
+    problems.Add(file, ptr + "/points", "must be a list of at least " + std::to_string(atLeast) + " [x, y] points");
+  if (problems.list().size() != before) return false;
+  a.offset = r.offset;
+  a.rotation = r.rotation;
+  a.fill = r.fill;
+  switch (r.type) {
+    case ShapeType::Circle:
+      a.kind = ArtShape::Kind::Ellipse;
+      a.radii = {r.radius, r.radius};
+      break;
+    case ShapeType::Ellipse:
+      a.kind = ArtShape::Kind::Ellipse;
+      a.radii = r.radii;
+      break;
+    case ShapeType::Box:
+      a.kind = ArtShape::Kind::Box;
+      a.size = r.size;
+      a.cornerRadius = r.cornerRadius;
+      break;
+    case ShapeType::Polygon: a.kind = ArtShape::Kind::Polygon; break;
+    case ShapeType::Stroke:
+      a.kind = ArtShape::Kind::Stroke;
+      a.width = r.width;
+      a.closed = r.closed;
+      break;
   }
-  if (a.kind != ArtShape::Kind::Stroke && r.Get(shape, "outline")) {
+  if (a.kind != ArtShape::Kind::Stroke && reader.Has("outline")) {
     a.outlined = true;
-    a.outline = r.Colour(shape, "outline", ptr, Color{0, 0, 0, 1});
-    a.outlineWidth = r.Number(shape, "outlineWidth", ptr, 0.03f, true);
+    a.outline = r.outline;
+    a.outlineWidth = r.outlineWidth;
   }
-  if (r.ok) shapes.push_back(std::move(a));
+  shapes.push_back(std::move(a));
+  return true;
 }
 
 void TessellateShape(const ArtShape& a, float ppu, Mesh& mesh) {
@@ -157,21 +137,19 @@ std::unordered_map<std::string, std::unique_ptr<VectorArt>>& Cache() {
 
 }  // namespace
 
-bool ParseVectorArt(const std::string& text, const std::string& name, VectorArt& out) {
-  ArtReader r{name};
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded()) {
-    r.Bad("", "not valid JSON");
-    return false;
-  }
-  const json* shapes = doc.is_object() ? r.Get(doc, "shapes") : nullptr;
+bool ReadVectorArt(const json& doc, const std::string& file, VectorArt& out, Problems& problems) {
+  const json* shapes = doc.is_object() && doc.contains("shapes") ? &doc["shapes"] : nullptr;
   if (!shapes || !shapes->is_array()) {
-    r.Bad("/shapes", "must be a list of shapes");
+    problems.Add(file, "/shapes", "must be a list of shapes");
     return false;
   }
+  for (auto& [k, v] : doc.items())
+    if (k != "shapes" && k != "comment") problems.Add(file, "/" + PointerToken(k), "is not a member of an art file");
   out = VectorArt{};
-  for (std::size_t i = 0; i < shapes->size() && r.ok; ++i) AddShape(r, (*shapes)[i], "/shapes/" + std::to_string(i), out.shapes);
-  if (!r.ok) return false;
+  bool ok = problems.Empty();
+  for (std::size_t i = 0; i < shapes->size(); ++i)
+    ok = AddShape((*shapes)[i], file, "/shapes/" + std::to_string(i), out.shapes, problems) && ok;
+  if (!ok) return false;
   static std::uint64_t serials = 0;
   out.serial = ++serials;
   TessellateArt(out, 0, out.mesh);
@@ -186,6 +164,15 @@ bool ParseVectorArt(const std::string& text, const std::string& name, VectorArt&
     }
   }
   return true;
+}
+
+bool ParseVectorArt(const std::string& text, const std::string& name, VectorArt& out) {
+  Problems problems;
+  json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded()) problems.Add(name, "", "is not valid JSON");
+  else ReadVectorArt(doc, name, out, problems);
+  problems.LogAll();
+  return problems.Empty();
 }
 
 void TessellateArt(const VectorArt& art, float pixelsPerUnit, Mesh& out) {

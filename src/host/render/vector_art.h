@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "host/content/problems.h"
 #include "host/render/mesh.h"
 
 namespace host {
@@ -53,8 +56,10 @@ void TessellateArt(const VectorArt& art, float pixelsPerUnit, Mesh& out);
 
 // The art at a path under the content folder; nullptr (logged once) when it cannot be read.
 const VectorArt* LoadVectorArt(const std::string& contentPath);
-// Parses art from text; errors name `nameForErrors` and the JSON pointer of the bad field.
+// Parses art from text; errors name `nameForErrors` and the JSON pointer of the bad field (logged).
 bool ParseVectorArt(const std::string& json, const std::string& nameForErrors, VectorArt& out);
+// Reads an art file's JSON; every problem goes to `problems` (the content checker's way in).
+bool ReadVectorArt(const nlohmann::json& file, const std::string& relPath, VectorArt& out, Problems& problems);
 void ClearVectorArtCache();
 // Grows with every ClearVectorArtCache: art read before it is gone.
 std::uint64_t VectorArtGeneration();

@@ -53,7 +53,7 @@ void AddFan(Mesh& m, const std::vector<Vec2>& pts, Color c, Vec2 mn, Vec2 size) 
 
 void Image::Describe(FieldVisitor& v) {
   Graphic::Describe(v);
-  v.Field("sprite", sprite);
+  v.Field("sprite", sprite, ArtPath{});
   v.Field("fillAmount", fillAmount);
   v.Field("fillMethod", fillMethod, kFillMethods);
   v.Field("fillOrigin", fillOrigin, kFillOrigins);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/core/content_rules.h"
 #include "host/core/scene_object.h"
 #include "host/ui/pointer_event.h"
 
@@ -9,6 +10,10 @@ namespace host {
 
 namespace {
 constexpr const char* kDirections[] = {"leftToRight", "rightToLeft", "bottomToTop", "topToBottom"};
+}
+
+void Slider::Validate(ContentRules& rules) {
+  if (maxValue < minValue) rules.Problem("maxValue", "must not be less than minValue");
 }
 
 void Slider::Describe(FieldVisitor& v) {

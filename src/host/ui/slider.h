@@ -29,6 +29,7 @@ class Slider : public Component {
   std::vector<std::function<void(float)>> onValueChangedCallbacks;
 
   void Describe(FieldVisitor& v) override;
+  void Validate(ContentRules& rules) override;
   void OnCreate() override;
   void OnLateFrame() override { UpdateVisuals(); }
   void OnPointerDown(const PointerEvent& e) override;

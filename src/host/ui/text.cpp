@@ -10,7 +10,7 @@ namespace host {
 void Text::Describe(FieldVisitor& v) {
   Graphic::Describe(v);
   v.Field("text", text);
-  v.Field("fontSize", fontSize);
+  v.Field("fontSize", fontSize, Min{1});
   v.Field("alignment", alignment, kTextAnchorNames);
   v.Field("bold", bold);
   v.Field("wrap", wrap);

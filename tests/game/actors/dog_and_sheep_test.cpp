@@ -10,6 +10,24 @@
 namespace game::test {
 namespace {
 
+// The level manager on the camera selects the dog before the first frame; whichever of the two
+// a scene lists first, the dog ends up selected in joystick mode with its joystick showing.
+TEST(DogController, TheJoystickShowsWhicheverOfCameraAndDogComesFirst) {
+  for (bool cameraFirst : {true, false}) {
+    Field field;
+    Level level;
+    GameManager* gm = cameraFirst ? field.Manager(&level) : nullptr;
+    GoodBoy* dog = field.Dog({0, 0});
+    if (!cameraFirst) gm = field.Manager(&level);
+    field.Step(1);
+    EXPECT_TRUE(gm->LockPlayer) << cameraFirst;
+    EXPECT_TRUE(dog->UseJoystick) << cameraFirst;
+    EXPECT_TRUE(field.joystick->object().activeSelf()) << "camera first: " << cameraFirst;
+    dog->Deselect();
+    EXPECT_FALSE(field.joystick->object().activeSelf()) << cameraFirst;
+  }
+}
+
 TEST(DogController, EasesTowardsTheStickTimesItsTopSpeed) {
   Field field;
   Level level;

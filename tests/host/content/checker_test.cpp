@@ -51,8 +51,8 @@ TEST_F(CheckerTest, ReportsEachProblemWithFileAndPointer) {
     { "id": "b", "name": "B" },
     { "template": "templates/none.json" } ] })");
   std::vector<std::string> expected = {
-      "scenes/Second.json: /objects/0/tag: \"goat\" is not a tag of project.json",
-      "scenes/Second.json: /objects/0/layer: must be a layer name of project.json or a number 0..31",
+      "scenes/Second.json: /objects/0/tag: names \"goat\", which is not a tag of project.json",
+      "scenes/Second.json: /objects/0/layer: must be one of \"General\", \"Actors\" or a number 0..31",
       "scenes/Second.json: /objects/0/components/1/type: \"Ghost\" is not a component type",
       "scenes/Second.json: /objects/2/template: template \"templates/none.json\" cannot be read (no such file?)",
       "scenes/Second.json: /objects/0/components/0/speed: must be a number, not a string",

@@ -78,15 +78,18 @@ TEST(VectorArt, BadFilesNameTheFileAndTheField) {
     const char* json;
     const char* message;
   } cases[] = {
-      {"{", "art/dog.json: not valid JSON"},
+      {"{", "art/dog.json: /: is not valid JSON"},
       {R"({"shape": []})", "art/dog.json: /shapes: must be a list of shapes"},
-      {R"({"shapes": [{"type": "blob"}]})", "art/dog.json: /shapes/0/type: unknown shape 'blob'"},
+      {R"({"shapes": [{"type": "blob"}]})", "art/dog.json: /shapes/0/type: must be one of \"circle\", \"ellipse\", \"box\""},
       {R"({"shapes": [{"type": "circle"}, {"type": "circle", "radius": "big"}]})",
        "art/dog.json: /shapes/1/radius: must be a number"},
+      {R"({"shapes": [{"type": "box", "outline": "#000000", "outlineWidth": "thin"}]})",
+       "art/dog.json: /shapes/0/outlineWidth: must be a number, not a string"},
+      {R"({"shapes": [{"type": "circle", "radius": -1}]})", "art/dog.json: /shapes/0/radius: must be at least 0"},
       {R"({"shapes": [{"type": "box", "fill": "#12"}]})", "art/dog.json: /shapes/0/fill: must be \"#RRGGBB\""},
       {R"({"shapes": [{"type": "polygon", "points": [[0, 0], [1, 1]]}]})",
        "art/dog.json: /shapes/0/points: must be a list of at least 3"},
-      {R"({"shapes": [{"type": "stroke", "points": [[0, 0], [1]]}]})", "art/dog.json: /shapes/0/points/1: must be [x, y]"},
+      {R"({"shapes": [{"type": "stroke", "points": [[0, 0], [1]]}]})", "art/dog.json: /shapes/0/points/1: must be an array of 2"},
   };
   for (const Case& c : cases) {
     Log::Clear();
