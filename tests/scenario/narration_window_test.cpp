@@ -92,6 +92,8 @@ TEST(LevelScreenLanguage, TheLevelsNameAndHintAreInTheChosenLanguage) {
   });
   auto has = [&](const std::string& s) { return std::find(shown.begin(), shown.end(), s) != shown.end(); };
   EXPECT_TRUE(has("Die Gatter"));
+  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string& s) { return s.find("Schafe in den Pferch") != std::string::npos; }))
+      << "the hint, its goal filled in";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/game_progress_data.h"
+#include "game/data/level_title.h"
 #include "host/content/instantiate.h"
 #include "host/core/host.h"
 #include "host/core/log.h"
@@ -33,7 +34,7 @@ void AvailableLevelsList::OnStart() {
     if (auto* rect = copy->GetComponent<host::UiRect>())
       rect->SetAnchoredPosition({(static_cast<float>(col) - static_cast<float>(cols - 1) / 2) * cellSize.x,
                                  -static_cast<float>(row) * cellSize.y});
-    if (auto* text = copy->GetComponentInChildren<host::Text>()) text->SetText(level->LevelName);
+    if (auto* text = copy->GetComponentInChildren<host::Text>()) text->SetText(LevelTitle(host(), *level));
     auto* button = copy->GetComponent<host::Button>();
     if (!button) {
       host::Log::Error(who + "buttonTemplate has no Button");
