@@ -9,6 +9,7 @@
 #include "host/core/scene.h"
 #include "host/input/input.h"
 #include "host/ui/text.h"
+#include "host/ui/ui_rect.h"
 #include "support/run_binary.h"
 
 using host::Input;
@@ -94,6 +95,49 @@ TEST(LevelScreenLanguage, TheLevelsNameAndHintAreInTheChosenLanguage) {
   EXPECT_TRUE(has("Die Gatter"));
   EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string& s) { return s.find("Schafe in den Pferch") != std::string::npos; }))
       << "the hint, its goal filled in";
+}
+
+}  // namespace
+
+namespace {
+
+// The screen point at the middle of a UI object.
+host::Vec2 Centre(host::SceneObject& o) {
+  auto corners = o.GetComponent<host::UiRect>()->WorldCorners();
+  return ((corners[0] + corners[2]) * 0.5f).xy();
+}
+
+TEST(LanguageChoice, TheSettingsPanelsLanguageButtonSwitchesEveryTextAndIsRemembered) {
+  testing_support::TempDir data("choice-data"), config("choice-config");
+  game::SessionOptions o;
+  o.content = FLOCKWORK_CONTENT_DIR;
+  o.dataDir = data.path;
+  o.configDir = config.path;
+  o.seed = 5;
+  o.display = host::DisplayOptions::Headless(1280, 720);
+  {
+    game::GameSession session(o);
+    session.settings().SetInt("privacykey", 1);
+    ASSERT_TRUE(session.Start("MainMenu"));
+    session.RunFrames(5);
+    auto tap = [&](const std::string& name) {
+      host::SceneObject* target = session.host().scene().Find(name);
+      ASSERT_NE(target, nullptr) << name;
+      host::Vec2 at = Centre(*target);
+      Input::InjectPointer(PointerAction::Down, at.x, at.y);
+      session.RunFrames(1);
+      Input::InjectPointer(PointerAction::Up, at.x, at.y);
+      session.RunFrames(60);  // the panel slides in
+    };
+    tap("Settings");
+    host::Text* label = session.host().scene().Find("Language label")->GetComponent<host::Text>();
+    EXPECT_EQ(label->text, "Language");
+    tap("Language");
+    EXPECT_EQ(session.localization().Language(), "de");
+    EXPECT_EQ(label->text, "Sprache") << "shown texts change at once";
+  }
+  game::GameSession again(o);
+  EXPECT_EQ(again.localization().Language(), "de") << "the choice is kept for the next start";
 }
 
 }  // namespace
