@@ -103,7 +103,11 @@ Localization::Localization(const std::filesystem::path& folder, SettingsStore* s
       continue;
     }
     std::string code = l["code"].get<std::string>();
-    std::string name = l.value("name", code);
+    std::string name = code;
+    if (auto n = l.find("name"); n != l.end()) {
+      if (n->is_string()) name = n->get<std::string>();
+      else Problem(list, at + "/name", "is not a string");
+    }
     // The code names a file: only a plain language code is taken.
     if (code.empty() || !std::all_of(code.begin(), code.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; })) {
       Problem(list, at + "/code", "is not a language code");

@@ -80,9 +80,12 @@ TEST_F(Translations, ADamagedTableKeepsItsGoodEntriesAndNamesTheBadField) {
   l.Choose("de", {});
   EXPECT_TRUE(Log::Contains("de.json: /entries/play/text: is not a string"));
   ASSERT_NE(l.Find("greet"), nullptr);
+  Write(dir() / "languages.json", R"({"languages": [{"code": "en", "name": 3}, {"code": "../en"}, {"code": "de"}]})");
   Write(dir() / "de.json", "{ not json");
   Localization broken(dir(), nullptr);
   EXPECT_TRUE(Log::Contains("de.json: : is not a JSON object"));
+  EXPECT_TRUE(Log::Contains("languages.json: /languages/0/name: is not a string"));
+  EXPECT_TRUE(Log::Contains("languages.json: /languages/1/code: is not a language code")) << "a code names no other file";
   ASSERT_EQ(broken.Tables().size(), 1u) << "English still loads";
   EXPECT_FALSE(broken.SetLanguage("de"));
   EXPECT_EQ(broken.Language(), "en");
