@@ -1,6 +1,7 @@
 #include "game/menus/buy_levels.h"
 
 #include "game/data/game_progress_data.h"
+#include "game/data/level_title.h"
 #include "game/menus/show_object.h"
 #include "game/progress/load_game.h"
 #include "host/content/instantiate.h"
@@ -71,7 +72,7 @@ void BuyLevels::UpdateView() {
   if (!level) return;
   for (const host::Ref<host::Image>& image : {viewLevelBgImage, viewLevelFgImage})
     if (host::Image* i = image.get()) i->SetSprite(level->img_texture_preview);
-  if (host::Text* t = LevelNameText.get()) t->SetText(level->Title);
+  if (host::Text* t = LevelNameText.get()) t->SetText(LevelLongTitle(host(), *level));
   if (host::Text* t = PriceText.get()) t->SetText(std::to_string(level->price));
   ShowObject(UnlockedText, level->Available);
   ShowObject(PriceTitle, !level->Available);
