@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "host/core/asset.h"
 #include "host/core/component.h"
@@ -93,14 +94,28 @@ bool JsonFieldReader::ReadNumber(const json& j, const std::string& ptr, T& out) 
         return false;
       }
     }
-    double d = j.get<double>();
-    if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) {
+    const bool negative = j.is_number_unsigned() ? false : j.is_number_integer() ? j.get<std::int64_t>() < 0 : j.get<double>() < 0;
+    if (negative && std::is_unsigned_v<T>) {
+      Bad(ptr, "must be a whole number of at least 0");
+      return false;
+    }
+    // Whole JSON numbers are taken as integers, so a 64-bit count keeps every digit.
+    bool fits;
+    if (j.is_number_unsigned()) fits = std::in_range<T>(j.get<std::uint64_t>());
+    else if (j.is_number_integer()) fits = std::in_range<T>(j.get<std::int64_t>());
+    else {
+      const double d = j.get<double>();
+      fits = d >= static_cast<double>(std::numeric_limits<T>::min()) && d < std::ldexp(1.0, std::numeric_limits<T>::digits);
+    }
+    if (!fits) {
       Bad(ptr, "is out of range");
       return false;
     }
-    out = static_cast<T>(d);
+    out = j.is_number_unsigned() ? static_cast<T>(j.get<std::uint64_t>())
+          : j.is_number_integer() ? static_cast<T>(j.get<std::int64_t>())
+                                  : static_cast<T>(j.get<double>());
   } else {
-    if (!FitsFloat(j)) {
+    if (std::is_same_v<T, float> ? !FitsFloat(j) : !std::isfinite(j.get<double>())) {
       Bad(ptr, "is out of range");
       return false;
     }
@@ -131,15 +146,17 @@ void JsonFieldReader::Field(const char* name, bool& v) {
   v = j->get<bool>();
 }
 
-void JsonFieldReader::Field(const char* name, int& v) {
-  int read = v;
-  if (const json* j = Member(name); j && ReadNumber(*j, Ptr(name), read) && MeetsMin(read, Ptr(name))) v = read;
+template <class T>
+void JsonFieldReader::ReadScalar(const char* name, T& v) {
+  T read = v;
+  if (const json* j = Member(name); j && ReadNumber(*j, Ptr(name), read) && MeetsMin(static_cast<double>(read), Ptr(name)))
+    v = read;
 }
 
-void JsonFieldReader::Field(const char* name, float& v) {
-  float read = v;
-  if (const json* j = Member(name); j && ReadNumber(*j, Ptr(name), read) && MeetsMin(read, Ptr(name))) v = read;
-}
+void JsonFieldReader::Field(const char* name, int& v) { ReadScalar(name, v); }
+void JsonFieldReader::Field(const char* name, float& v) { ReadScalar(name, v); }
+void JsonFieldReader::Field(const char* name, std::uint64_t& v) { ReadScalar(name, v); }
+void JsonFieldReader::Field(const char* name, double& v) { ReadScalar(name, v); }
 
 void JsonFieldReader::Field(const char* name, std::string& v) {
   const json* j = Member(name);

@@ -64,6 +64,8 @@ class JsonFieldReader : public FieldVisitor {
   void Field(const char* name, Color& v) override;
   void Field(const char* name, LayerMask& v) override;
   void Field(const char* name, std::vector<bool>& v) override;
+  void Field(const char* name, std::uint64_t& v) override;
+  void Field(const char* name, double& v) override;
   void Field(const char* name, std::vector<int>& v) override;
   void Field(const char* name, std::vector<float>& v) override;
   void Field(const char* name, std::vector<std::string>& v) override;
@@ -93,6 +95,8 @@ class JsonFieldReader : public FieldVisitor {
   bool ReadObjectRef(const nlohmann::json& j, const std::string& ptr, Lifetime*& out);
   template <class T>
   bool ReadNumber(const nlohmann::json& j, const std::string& ptr, T& out);
+  template <class T>
+  void ReadScalar(const char* name, T& v);  // a number field, within its contract's minimum
   // The field contract's minimum and name kind, checked on a value read.
   bool MeetsMin(double value, const std::string& ptr);
   bool NamesWhatItShould(const std::string& text, const std::string& ptr);
@@ -125,6 +129,8 @@ class JsonFieldWriter : public FieldVisitor {
   void Field(const char* name, Color& v) override { out_[name] = {v.r, v.g, v.b, v.a}; }
   void Field(const char* name, LayerMask& v) override { out_[name] = v.value; }
   void Field(const char* name, std::vector<bool>& v) override { out_[name] = v; }
+  void Field(const char* name, std::uint64_t& v) override { out_[name] = v; }
+  void Field(const char* name, double& v) override { out_[name] = v; }
   void Field(const char* name, std::vector<int>& v) override { out_[name] = v; }
   void Field(const char* name, std::vector<float>& v) override { out_[name] = v; }
   void Field(const char* name, std::vector<std::string>& v) override { out_[name] = v; }

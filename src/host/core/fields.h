@@ -115,6 +115,10 @@ class FieldVisitor {
   virtual void Field(const char* name, LayerMask& v) = 0;
   // Lists of flags are newer than most visitors: those that do not read or write them skip them.
   virtual void Field(const char* /*name*/, std::vector<bool>& /*v*/) {}
+  // Counts past the int range (seeds, frame numbers) and times that need a double's precision;
+  // only the readers and writers of files that hold them take them.
+  virtual void Field(const char* /*name*/, std::uint64_t& /*v*/) {}
+  virtual void Field(const char* /*name*/, double& /*v*/) {}
   virtual void Field(const char* name, std::vector<int>& v) = 0;
   virtual void Field(const char* name, std::vector<float>& v) = 0;
   virtual void Field(const char* name, std::vector<std::string>& v) = 0;
@@ -162,6 +166,13 @@ class FieldVisitor {
     int i = static_cast<int>(v);
     EnumField(name, i, names);
     v = static_cast<E>(i);
+  }
+  template <class E, FieldContractPart... C>
+    requires(std::is_enum_v<E> && sizeof...(C) > 0)
+  void Field(const char* name, E& v, std::span<const char* const> names, C... parts) {
+    FieldContract c;
+    (c.Add(parts), ...);
+    UnderContract(c, [&] { Field(name, v, names); });
   }
 
   // Methods with the argument kind deduced from the member function.

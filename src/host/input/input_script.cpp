@@ -1,10 +1,12 @@
 #include "host/input/input_script.h"
 
-#include <cmath>
+#include <algorithm>
 #include <iterator>
 
 #include <nlohmann/json.hpp>
 
+#include "host/content/json_fields.h"
+#include "host/content/problems.h"
 #include "host/core/json_error.h"
 #include "host/core/log.h"
 #include "host/services/durable_file.h"
@@ -24,104 +26,71 @@ constexpr const char* kPadAxisNames[] = {"leftX", "leftY"};
 static_assert(std::size(kKeyNames) == kKeyCount && std::size(kPadButtonNames) == kPadButtonCount &&
               std::size(kPadAxisNames) == kPadAxisCount);
 
-template <std::size_t N>
-int IndexOf(const char* const (&names)[N], const std::string& name) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (name == names[i]) return static_cast<int>(i);
-  return -1;
-}
-
-template <std::size_t N>
-std::string OneOf(const char* const (&names)[N]) {
-  std::string s = "must be one of ";
-  for (std::size_t i = 0; i < N; ++i) s += (i ? ", \"" : "\"") + std::string(names[i]) + "\"";
-  return s;
-}
-
-struct Reader {
+// The readers of one script's objects share its file name and one list of problems.
+struct ScriptReader {
   const std::string& file;
-  bool ok = true;
+  Problems& problems;
+  NoRefs noRefs;
 
-  void Bad(const std::string& pointer, const std::string& what) {
-    if (ok) Log::Error(file + ": " + (pointer.empty() ? "" : pointer + ": ") + what);
-    ok = false;
-  }
-  const json* Member(const json& obj, const char* name) {
-    auto it = obj.find(name);
-    return it == obj.end() ? nullptr : &*it;
-  }
-  template <class T>
-  std::optional<T> Number(const json& obj, const char* name, const std::string& ptr, bool whole) {
-    const json* j = Member(obj, name);
-    if (!j) return std::nullopt;
-    if (!j->is_number() || (whole && !j->is_number_integer()) ||
-        (whole && std::is_unsigned_v<T> && j->get<std::int64_t>() < 0)) {
-      Bad(ptr + "/" + name, whole ? "must be a whole number of at least 0" : "must be a number");
-      return std::nullopt;
-    }
-    if constexpr (std::is_floating_point_v<T>)
-      if (!std::isfinite(static_cast<T>(j->get<double>()))) {
-        Bad(ptr + "/" + name, "is out of range");
-        return std::nullopt;
-      }
-    return j->get<T>();
+  JsonFieldReader On(const json& object, const std::string& pointer) {
+    return JsonFieldReader(object, file, pointer, noRefs, problems);
   }
 };
 
-std::optional<InputEvent> ReadEvent(Reader& r, const json& j, const std::string& ptr) {
+template <class T>
+std::optional<T> Optional(JsonFieldReader& reader, Problems& problems, const char* name) {
+  T v{};
+  std::size_t before = problems.list().size();
+  reader.Field(name, v);
+  if (!reader.Has(name) || problems.list().size() != before) return std::nullopt;
+  return v;
+}
+
+std::optional<InputEvent> ReadEvent(ScriptReader& r, const json& j, const std::string& ptr) {
   if (!j.is_object()) {
-    r.Bad(ptr, "must be an object");
+    r.problems.Add(r.file, ptr, "must be an object");
+    return std::nullopt;
+  }
+  const std::size_t before = r.problems.list().size();
+  JsonFieldReader reader = r.On(j, ptr);
+  std::string type;
+  reader.Field("type", type, Required{});
+  if (r.problems.list().size() != before) return std::nullopt;
+  auto found = std::find(std::begin(kTypeNames), std::end(kTypeNames), type);
+  if (found == std::end(kTypeNames)) {
+    reader.Problem(ptr + "/type", "unknown event type '" + type + "'");
     return std::nullopt;
   }
   InputEvent e;
-  const json* type = r.Member(j, "type");
-  if (!type || !type->is_string()) {
-    r.Bad(ptr + "/type", OneOf(kTypeNames));
-    return std::nullopt;
+  e.type = static_cast<InputEvent::Type>(found - std::begin(kTypeNames));
+  e.frame = Optional<std::uint64_t>(reader, r.problems, "frame");
+  e.t = Optional<double>(reader, r.problems, "t");
+  // The event's kind decides which members it has; others are ignored, as they always were.
+  switch (e.type) {
+    case InputEvent::Type::Key:
+      reader.Field("key", e.key, kKeyNames, Required{});
+      reader.Field("down", e.down, Required{});
+      break;
+    case InputEvent::Type::Pad:
+      reader.Field("button", e.button, kPadButtonNames, Required{});
+      reader.Field("down", e.down, Required{});
+      break;
+    case InputEvent::Type::Axis:
+      reader.Field("axis", e.axis, kPadAxisNames, Required{});
+      if (auto value = Optional<float>(reader, r.problems, "value"); value && *value >= -1 && *value <= 1)
+        e.value = *value;
+      else if (r.problems.list().size() == before)
+        reader.Problem(ptr + "/value", "an axis event needs a value from -1 to 1");
+      break;
+    default:
+      for (const char* xy : {"x", "y"})
+        if (!reader.Has(xy) && r.problems.list().size() == before)
+          reader.Problem(ptr + "/" + xy, "a pointer event needs x and y");
+      reader.Field("x", e.x);
+      reader.Field("y", e.y);
+      break;
   }
-  std::string t = type->get<std::string>();
-  int found = IndexOf(kTypeNames, t);
-  if (found < 0) {
-    r.Bad(ptr + "/type", "unknown event type '" + t + "'");
-    return std::nullopt;
-  }
-  e.type = static_cast<InputEvent::Type>(found);
-  e.frame = r.Number<std::uint64_t>(j, "frame", ptr, true);
-  e.t = r.Number<double>(j, "t", ptr, false);
-  auto named = [&](const char* field, auto& names) {
-    const json* v = r.Member(j, field);
-    int i = v && v->is_string() ? IndexOf(names, v->get<std::string>()) : -1;
-    if (i < 0) r.Bad(ptr + "/" + field, OneOf(names));
-    return i;
-  };
-  if (e.type == InputEvent::Type::Key || e.type == InputEvent::Type::Pad) {
-    int k = e.type == InputEvent::Type::Key ? named("key", kKeyNames) : named("button", kPadButtonNames);
-    if (k < 0) return std::nullopt;
-    if (e.type == InputEvent::Type::Key) e.key = static_cast<Key>(k);
-    else e.button = static_cast<PadButton>(k);
-    const json* down = r.Member(j, "down");
-    if (!down || !down->is_boolean()) {
-      r.Bad(ptr + "/down", "must be true or false");
-      return std::nullopt;
-    }
-    e.down = down->get<bool>();
-  } else if (e.type == InputEvent::Type::Axis) {
-    int a = named("axis", kPadAxisNames);
-    if (a < 0) return std::nullopt;
-    e.axis = static_cast<PadAxis>(a);
-    auto value = r.Number<float>(j, "value", ptr, false);
-    if (r.ok && (!value || *value < -1 || *value > 1)) r.Bad(ptr + "/value", "an axis event needs a value from -1 to 1");
-    if (!r.ok) return std::nullopt;
-    e.value = *value;
-  } else {
-    auto x = r.Number<float>(j, "x", ptr, false);
-    auto y = r.Number<float>(j, "y", ptr, false);
-    if (r.ok && (!x || !y)) r.Bad(ptr + (x ? "/y" : "/x"), "a pointer event needs x and y");
-    if (!r.ok) return std::nullopt;
-    e.x = *x;
-    e.y = *y;
-  }
-  if (!r.ok) return std::nullopt;
+  if (r.problems.list().size() != before) return std::nullopt;
   return e;
 }
 
@@ -135,44 +104,40 @@ float InputScript::TimeStep(std::uint64_t frame, float fallback) const {
 }
 
 std::optional<InputScript> ParseInputScript(const std::string& text, const std::string& name) {
-  Reader r{name};
   json doc;
   try {
     doc = json::parse(text);
   } catch (const json::exception& e) {
-    r.Bad("", "not valid JSON: " + JsonErrorText(e));
+    Log::Error(name + ": not valid JSON: " + JsonErrorText(e));
     return std::nullopt;
   }
   if (!doc.is_object()) {
-    r.Bad("", "must be an object with \"events\"");
+    Log::Error(name + ": must be an object with \"events\"");
     return std::nullopt;
   }
+  Problems problems;
+  ScriptReader r{name, problems, {}};
+  JsonFieldReader header = r.On(doc, "");
   InputScript s;
-  s.seed = r.Number<std::uint64_t>(doc, "seed", "", true);
-  if (const json* size = r.Member(doc, "size")) {
-    if (!size->is_array() || size->size() != 2 || !(*size)[0].is_number_integer() ||
-        !(*size)[1].is_number_integer() || (*size)[0].get<int>() <= 0 || (*size)[1].get<int>() <= 0)
-      r.Bad("/size", "must be [width, height] in whole pixels");
+  s.seed = Optional<std::uint64_t>(header, problems, "seed");
+  if (auto size = Optional<std::vector<int>>(header, problems, "size")) {
+    if (size->size() != 2 || (*size)[0] <= 0 || (*size)[1] <= 0) header.Problem("/size", "must be [width, height] in whole pixels");
     else {
-      s.width = (*size)[0].get<int>();
-      s.height = (*size)[1].get<int>();
+      s.width = (*size)[0];
+      s.height = (*size)[1];
     }
   }
-  if (const json* steps = r.Member(doc, "timeSteps")) {
-    if (!steps->is_array()) r.Bad("/timeSteps", "must be an array of seconds");
-    else
-      for (std::size_t i = 0; i < steps->size() && r.ok; ++i) {
-        const json& v = (*steps)[i];
-        if (!v.is_number() || v.get<double>() < 0 || !std::isfinite(v.get<float>())) r.Bad("/timeSteps/" + std::to_string(i), "must be a number of seconds of at least 0");
-        else s.timeSteps.push_back(v.get<float>());
-      }
-  }
-  const json* events = r.Member(doc, "events");
-  if (events && !events->is_array()) r.Bad("/events", "must be an array");
-  if (events && events->is_array())
-    for (std::size_t i = 0; i < events->size() && r.ok; ++i)
+  header.Field("timeSteps", s.timeSteps, Min{0});
+  // The events are an array of objects, each read on its own; the first bad one ends the reading.
+  auto events = doc.find("events");
+  if (events != doc.end() && !events->is_array()) header.Problem("/events", "must be an array");
+  else if (events != doc.end())
+    for (std::size_t i = 0; i < events->size() && problems.Empty(); ++i)
       if (auto e = ReadEvent(r, (*events)[i], "/events/" + std::to_string(i))) s.events.push_back(*e);
-  if (!r.ok) return std::nullopt;
+  if (!problems.Empty()) {
+    problems.LogAll();
+    return std::nullopt;
+  }
   return s;
 }
 

@@ -180,7 +180,7 @@ TEST(Input, BadScriptsNameTheFileAndTheField) {
       {R"({"events": [{"type": "jump"}]})", "taps.json: /events/0/type: unknown event type 'jump'"},
       {R"({"events": [{"type": "down", "x": 1}]})", "taps.json: /events/0/y: a pointer event needs x and y"},
       {R"({"events": [{"type": "key", "key": "F13", "down": true}]})", "taps.json: /events/0/key: must be one of"},
-      {R"({"events": [{"type": "pad", "button": "south"}]})", "taps.json: /events/0/down: must be true or false"},
+      {R"({"events": [{"type": "pad", "button": "south"}]})", "taps.json: /events/0/down: is missing"},
       {R"({"events": [{"type": "pad", "button": "X", "down": true}]})", "taps.json: /events/0/button: must be one of"},
       {R"({"events": [{"type": "axis", "axis": "leftX", "value": 1.5}]})", "taps.json: /events/0/value: an axis event"},
       {R"({"events": [{"type": "axis", "axis": "rightZ", "value": 0}]})", "taps.json: /events/0/axis: must be one of"},
