@@ -1,4 +1,3 @@
-#include "game/menus/available_levels_list.h"
 #include "game/menus/buy_levels.h"
 #include "game/menus/buy_skins.h"
 #include "game/menus/color_pallete.h"
@@ -34,7 +33,6 @@ void RegisterMenuTypes() {
   registry.Add<VolumeSettings>();
   registry.Add<FullscreenToggle>();
   registry.Add<EraseProgressConfirmation>();
-  registry.Add<AvailableLevelsList>();
   registry.Add<PopupWindow>();
   registry.Add<SkinSelector>();
   registry.Add<SkinButton>();
