@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "host/core/random.h"
+#include "host/core/wired_calls.h"
 #include "host/setup/state_hash.h"
 #include "host/physics3d/capsule_collider3d.h"
 #include "host/physics3d/mesh_collider3d.h"
@@ -170,37 +171,11 @@ TEST_F(Physics3DTest, SwitchingKinematicAndDynamicAtRunTime) {
 TEST_F(Physics3DTest, TheKinematicSwitchIsADesignerCall) {
   SceneObject* o = Make("Stick", {0, 0, 0});
   Body3D* b = Body(o);
-  struct Finder : FieldVisitor {
-    std::function<void(const CallArg&)> call;
-    void Method(const char* name, ArgKind kind, const std::function<void(const CallArg&)>& c) override {
-      if (std::string(name) == "SetKinematic" && kind == ArgKind::Bool) call = c;
-    }
-    void Field(const char*, bool&) override {}
-    void Field(const char*, int&) override {}
-    void Field(const char*, float&) override {}
-    void Field(const char*, std::string&) override {}
-    void Field(const char*, Vec2&) override {}
-    void Field(const char*, Vec3&) override {}
-    void Field(const char*, Color&) override {}
-    void Field(const char*, LayerMask&) override {}
-    void Field(const char*, std::vector<int>&) override {}
-    void Field(const char*, std::vector<float>&) override {}
-    void Field(const char*, std::vector<std::string>&) override {}
-    void Field(const char*, std::vector<Vec3>&) override {}
-    void Field(const char*, Ref<SceneObject>&) override {}
-    void Field(const char*, std::vector<Ref<SceneObject>>&) override {}
-    void Field(const char*, TemplateRef&) override {}
-    void Field(const char*, WiredCalls&) override {}
-    void EnumField(const char*, int&, std::span<const char* const>) override {}
-    void ComponentRef(const char*, RefSlot&) override {}
-    void AssetRef(const char*, RefSlot&) override {}
-  } finder;
-  b->Describe(finder);
-  ASSERT_TRUE(finder.call);
+  // As a button's click or an animation event would call it.
   CallArg yes;
   yes.kind = ArgKind::Bool;
   yes.b = true;
-  finder.call(yes);
+  ASSERT_TRUE(InvokeMethod(*b, "SetKinematic", yes));
   EXPECT_TRUE(b->isKinematic());
 }
 
