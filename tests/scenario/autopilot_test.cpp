@@ -15,6 +15,7 @@
 #include "host/core/log.h"
 #include "host/input/input.h"
 #include "support/run_binary.h"
+#include "scenario/shipped_content.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ using testing_support::TempDir;
 TEST(Autopilot, IdlesInTheMenuThenWinsLevel1ThroughTheJoystick) {
   TempDir data("autopilot-data"), config("autopilot-config");
   game::SessionOptions o;
-  o.content = FLOCKWORK_CONTENT_DIR;
-  o.dataDir = data.path;
-  o.configDir = config.path;
+  testing_support::UseShippedContent(o, data, config);
   o.seed = 4;
   host::Log::Clear();
   game::GameSession session(o);

@@ -18,6 +18,7 @@
 #include "host/core/log.h"
 #include "host/core/scene.h"
 #include "support/run_binary.h"
+#include "scenario/shipped_content.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ using testing_support::TempDir;
 TEST(BarnLevel, SheepComeOutOfTheBarnAndTheAutopilotPensThemAllWithTheHiddenOne) {
   TempDir data("barn-data"), config("barn-config");
   game::SessionOptions o;
-  o.content = FLOCKWORK_CONTENT_DIR;
-  o.dataDir = data.path;
-  o.configDir = config.path;
+  testing_support::UseShippedContent(o, data, config);
   o.seed = 2;
   host::Log::Clear();
   game::GameSession session(o);

@@ -24,6 +24,7 @@
 #include "host/physics3d/body3d.h"
 #include "host/ui/text.h"
 #include "support/run_binary.h"
+#include "scenario/shipped_content.h"
 
 namespace {
 
@@ -51,9 +52,7 @@ TEST_P(BoneReward, TheFarmerThrowsEveryBoneIntoTheFieldAndTheLastPickupPaysThemA
   const Case c = GetParam();
   TempDir data("bones-data"), config("bones-config");
   game::SessionOptions o;
-  o.content = FLOCKWORK_CONTENT_DIR;
-  o.dataDir = data.path;
-  o.configDir = config.path;
+  testing_support::UseShippedContent(o, data, config);
   o.seed = 5;
   game::GameSession session(o);
   ASSERT_TRUE(session.Start(c.scene));

@@ -13,6 +13,7 @@
 #include "host/core/transform.h"
 #include "host/input/input.h"
 #include "support/run_binary.h"
+#include "scenario/shipped_content.h"
 
 namespace testing_support {
 
@@ -20,9 +21,7 @@ struct ExampleSession : ::testing::Test {
   ExampleSession() : data("examples-data"), config("examples-config") {}
   void Start(const std::string& scene) {
     game::SessionOptions o;
-    o.content = FLOCKWORK_CONTENT_DIR;
-    o.dataDir = data.path;
-    o.configDir = config.path;
+    testing_support::UseShippedContent(o, data, config);
     o.seed = 3;
     session = std::make_unique<game::GameSession>(o);
     ASSERT_TRUE(session->Start(scene));

@@ -12,6 +12,7 @@
 #include "host/core/scene.h"
 #include "host/physics2d/body2d.h"
 #include "support/run_binary.h"
+#include "scenario/shipped_content.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ using testing_support::TempDir;
 TEST(GatesLevel, TheAutopilotShutsTheGateBehindTheFlockAndTheWinSealsIt) {
   TempDir data("gates-data"), config("gates-config");
   game::SessionOptions o;
-  o.content = FLOCKWORK_CONTENT_DIR;
-  o.dataDir = data.path;
-  o.configDir = config.path;
+  testing_support::UseShippedContent(o, data, config);
   o.seed = 3;
   host::Log::Clear();
   game::GameSession session(o);

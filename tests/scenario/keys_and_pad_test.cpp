@@ -18,6 +18,7 @@
 #include "host/ui/button.h"
 #include "host/ui/ui_focus.h"
 #include "support/run_binary.h"
+#include "scenario/shipped_content.h"
 
 using host::Input;
 using host::Key;
@@ -29,9 +30,7 @@ struct Played : ::testing::Test {
   Played() : data("keys-data"), config("keys-config") {}
   std::unique_ptr<game::GameSession> Session(std::uint64_t seed = 5) {
     game::SessionOptions o;
-    o.content = FLOCKWORK_CONTENT_DIR;
-    o.dataDir = data.path;
-    o.configDir = config.path;
+    testing_support::UseShippedContent(o, data, config);
     o.seed = seed;
     return std::make_unique<game::GameSession>(o);
   }

@@ -17,6 +17,7 @@
 #include "game/session.h"
 #include "host/core/scene.h"
 #include "support/run_binary.h"
+#include "scenario/shipped_content.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ using testing_support::TempDir;
 
 game::SessionOptions Options(std::uint64_t seed, const TempDir& data, const TempDir& config) {
   game::SessionOptions o;
-  o.content = FLOCKWORK_CONTENT_DIR;
-  o.dataDir = data.path;
-  o.configDir = config.path;
+  testing_support::UseShippedContent(o, data, config);
   o.seed = seed;
   return o;
 }

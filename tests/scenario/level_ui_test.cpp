@@ -13,6 +13,7 @@
 #include "host/ui/graphic.h"
 #include "host/ui/text.h"
 #include "support/run_binary.h"
+#include "scenario/shipped_content.h"
 
 using host::Input;
 using host::PointerAction;
@@ -22,9 +23,7 @@ namespace {
 struct LevelScreen : ::testing::Test {
   LevelScreen() : data("ui-data"), config("ui-config") {
     game::SessionOptions o;
-    o.content = FLOCKWORK_CONTENT_DIR;
-    o.dataDir = data.path;
-    o.configDir = config.path;
+    testing_support::UseShippedContent(o, data, config);
     o.seed = 5;
     o.display = host::DisplayOptions::Headless(1280, 720);
     session = std::make_unique<game::GameSession>(o);

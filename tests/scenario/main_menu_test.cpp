@@ -25,6 +25,7 @@
 #include "host/ui/text.h"
 #include "host/ui/ui_rect.h"
 #include "support/run_binary.h"
+#include "scenario/shipped_content.h"
 
 using host::Input;
 using host::PointerAction;
@@ -39,9 +40,7 @@ struct Menu : ::testing::Test {
   void Open(bool noticeSeen = true, int w = 1280, int h = 720) {
     session.reset();
     game::SessionOptions o;
-    o.content = FLOCKWORK_CONTENT_DIR;
-    o.dataDir = data.path;
-    o.configDir = config.path;
+    testing_support::UseShippedContent(o, data, config);
     o.seed = 3;
     o.display = host::DisplayOptions::Headless(w, h);
     session = std::make_unique<game::GameSession>(o);

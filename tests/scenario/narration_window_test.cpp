@@ -11,6 +11,7 @@
 #include "host/ui/text.h"
 #include "host/ui/ui_rect.h"
 #include "support/run_binary.h"
+#include "scenario/shipped_content.h"
 
 using host::Input;
 using host::PointerAction;
@@ -21,9 +22,7 @@ struct NarrationWindow : ::testing::Test {
   NarrationWindow() : data("narration-data"), config("narration-config") {}
   void Start(const std::string& language) {
     game::SessionOptions o;
-    o.content = FLOCKWORK_CONTENT_DIR;
-    o.dataDir = data.path;
-    o.configDir = config.path;
+    testing_support::UseShippedContent(o, data, config);
     o.seed = 5;
     o.display = host::DisplayOptions::Headless(1280, 720);
     o.language = language;
@@ -77,9 +76,7 @@ namespace {
 TEST(LevelScreenLanguage, TheLevelsNameAndHintAreInTheChosenLanguage) {
   testing_support::TempDir data("language-data"), config("language-config");
   game::SessionOptions o;
-  o.content = FLOCKWORK_CONTENT_DIR;
-  o.dataDir = data.path;
-  o.configDir = config.path;
+  testing_support::UseShippedContent(o, data, config);
   o.seed = 5;
   o.display = host::DisplayOptions::Headless(1280, 720);
   o.language = "de";
@@ -110,9 +107,7 @@ host::Vec2 Centre(host::SceneObject& o) {
 TEST(LanguageChoice, TheSettingsPanelsLanguageButtonSwitchesEveryTextAndIsRemembered) {
   testing_support::TempDir data("choice-data"), config("choice-config");
   game::SessionOptions o;
-  o.content = FLOCKWORK_CONTENT_DIR;
-  o.dataDir = data.path;
-  o.configDir = config.path;
+  testing_support::UseShippedContent(o, data, config);
   o.seed = 5;
   o.display = host::DisplayOptions::Headless(1280, 720);
   {

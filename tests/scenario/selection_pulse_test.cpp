@@ -7,15 +7,14 @@
 #include "host/core/log.h"
 #include "host/core/scene.h"
 #include "support/run_binary.h"
+#include "scenario/shipped_content.h"
 
 namespace {
 
 TEST(SelectionPulse, SelectingTheDogSwellsTheMarkersRingOnceAndItSettles) {
   testing_support::TempDir data("pulse-data"), config("pulse-config");
   game::SessionOptions o;
-  o.content = FLOCKWORK_CONTENT_DIR;
-  o.dataDir = data.path;
-  o.configDir = config.path;
+  testing_support::UseShippedContent(o, data, config);
   o.seed = 3;
   game::GameSession session(o);
   ASSERT_TRUE(session.Start("Level1"));

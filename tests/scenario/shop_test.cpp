@@ -17,6 +17,7 @@
 #include "host/ui/text.h"
 #include "host/ui/ui_rect.h"
 #include "support/run_binary.h"
+#include "scenario/shipped_content.h"
 
 using host::Input;
 using host::PointerAction;
@@ -30,9 +31,7 @@ struct Shop : ::testing::Test {
   void Open(std::optional<host::LocalAdverts::Mode> adverts = {}) {
     session.reset();
     game::SessionOptions o;
-    o.content = FLOCKWORK_CONTENT_DIR;
-    o.dataDir = data.path;
-    o.configDir = config.path;
+    testing_support::UseShippedContent(o, data, config);
     o.seed = 5;
     o.adverts = adverts;
     session = std::make_unique<game::GameSession>(o);

@@ -14,6 +14,7 @@
 #include "host/core/log.h"
 #include "host/core/scene.h"
 #include "support/run_binary.h"
+#include "scenario/shipped_content.h"
 
 namespace {
 
@@ -44,9 +45,7 @@ double SavedResult(const TempDir& data) {
 struct WolvesLevel {
   explicit WolvesLevel(int seed, bool autopilot) : data("wolves-data"), config("wolves-config") {
     game::SessionOptions o;
-    o.content = FLOCKWORK_CONTENT_DIR;
-    o.dataDir = data.path;
-    o.configDir = config.path;
+    testing_support::UseShippedContent(o, data, config);
     o.seed = seed;
     host::Log::Clear();
     session = std::make_unique<game::GameSession>(o);
