@@ -5,7 +5,6 @@
 #include "game/level/pause_button.h"
 #include "game/level/pause_screen.h"
 #include "game/level/reward.h"
-#include "game/level/spin_limit.h"
 #include "game/level/win_jingle.h"
 #include "game/level/win_on_enable.h"
 #include "game/register.h"
@@ -20,7 +19,6 @@ void RegisterLevelTypes() {
   r.Add<AddBonusBones>();
   r.Add<Farmer>();
   r.Add<GroundShadow>();
-  r.Add<SpinLimit>();
   r.Add<PauseButton>();
   r.Add<PauseScreen>();
   r.Add<WinOnEnable>();

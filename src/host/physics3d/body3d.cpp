@@ -15,6 +15,7 @@ void Body3D::Describe(FieldVisitor& v) {
   v.Field("angularDrag", angularDrag_);
   v.Field("isKinematic", isKinematic_);
   v.Field("useGravity", useGravity_);
+  v.Field("maxAngularSpeed", maxAngularSpeed_, Min{0});
   v.Method("SetKinematic", this, &Body3D::SetKinematic);
 }
 

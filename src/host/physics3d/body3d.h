@@ -30,6 +30,11 @@ class Body3D : public Component {
   float angularDrag() const { return angularDrag_; }
   void SetAngularDrag(float drag);
   bool useGravity() const { return useGravity_; }
+  // A cap on the spin, in radians per second, applied before each step; 0: none. A thrown
+  // thing's tumble reads as a tumble only up to a few turns a second; faster, it flickers, and
+  // a light body's huge spin turns into a shove along the ground when it lands.
+  float maxAngularSpeed() const { return maxAngularSpeed_; }
+  void SetMaxAngularSpeed(float radiansPerSecond) { maxAngularSpeed_ = radiansPerSecond; }
   void SetUseGravity(bool use);
   // A kinematic body ignores gravity, impulses, velocities set by code and contacts; its
   // velocity is how fast its transform moved in the last step. Switching back keeps the
@@ -60,6 +65,7 @@ class Body3D : public Component {
   float angularDrag_ = 0.05f;
   bool isKinematic_ = false;
   bool useGravity_ = true;
+  float maxAngularSpeed_ = 0;
 
   Body3DNative* native_ = nullptr;
 };

@@ -311,10 +311,18 @@ struct Physics3DWorld::Impl {
 
   // ------------------------------------------------------------ the step
 
+  static void LimitSpin(Body3D& b) {
+    if (b.maxAngularSpeed_ <= 0 || b.isKinematic_) return;
+    Vec3 w = b.angularVelocity();
+    float speed = w.Length();
+    if (speed > b.maxAngularSpeed_) b.SetAngularVelocity(w * (b.maxAngularSpeed_ / speed));
+  }
+
   void Push() {
     std::vector<Collider3D*> redo;
     for (auto& p : bodies) {
       Body3DNative& n = *p;
+      LimitSpin(*n.owner);
       const Transform& t = n.owner->transform();
       if (LayerOf(*n.owner, false) != n.layer) {
         n.layer = LayerOf(*n.owner, false);
