@@ -3,6 +3,7 @@
 #include "game/missions/gates_locker.h"
 #include "game/missions/protection_mission.h"
 #include "game/missions/set_gates_freeze.h"
+#include "game/missions/shearing_station.h"
 #include "game/missions/sheeps_inside_corral.h"
 #include "game/register.h"
 #include "host/content/component_registry.h"
@@ -17,6 +18,7 @@ void RegisterMissionTypes() {
   r.Add<GatesLocker>();
   r.Add<SetGatesFreeze>();
   r.Add<CheckIndicator>();
+  r.Add<ShearingStation>();
 }
 
 }  // namespace game

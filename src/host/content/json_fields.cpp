@@ -331,18 +331,40 @@ void JsonFieldReader::Field(const char* name, std::vector<Ref<SceneObject>>& v) 
   v = std::move(out);
 }
 
+bool JsonFieldReader::ReadTemplate(const json& j, const std::string& ptr, TemplateRef& out) {
+  if (j.is_null()) {
+    out = {};
+    return true;
+  }
+  if (!j.is_string()) {
+    Bad(ptr, "must be a template path or \"#id\"");
+    return false;
+  }
+  std::string error;
+  TemplateRef t;
+  if (!resolver_.ResolveTemplate(j.get<std::string>(), t, error)) {
+    Bad(ptr, error);
+    return false;
+  }
+  out = std::move(t);
+  return true;
+}
+
 void JsonFieldReader::Field(const char* name, TemplateRef& v) {
   const json* j = Member(name);
   if (!j) return;
-  if (j->is_null()) {
-    v = {};
-    return;
-  }
-  if (!j->is_string()) return Bad(Ptr(name), "must be a template path or \"#id\"");
-  std::string error;
   TemplateRef t;
-  if (!resolver_.ResolveTemplate(j->get<std::string>(), t, error)) return Bad(Ptr(name), error);
-  v = std::move(t);
+  if (ReadTemplate(*j, Ptr(name), t)) v = std::move(t);
+}
+
+void JsonFieldReader::Field(const char* name, std::vector<TemplateRef>& v) {
+  const json* j = Member(name);
+  if (!j) return;
+  if (!j->is_array()) return Bad(Ptr(name), "must be an array of template paths or \"#id\"s");
+  std::vector<TemplateRef> out(j->size());
+  // A broken entry stays empty, so positions keep their meaning.
+  for (std::size_t i = 0; i < j->size(); ++i) ReadTemplate((*j)[i], Ptr(name) + "/" + std::to_string(i), out[i]);
+  v = std::move(out);
 }
 
 void JsonFieldReader::Field(const char* name, WiredCalls& v) {
@@ -494,10 +516,18 @@ void JsonFieldWriter::Field(const char* name, std::vector<Ref<SceneObject>>& v) 
   out_[name] = a;
 }
 
-void JsonFieldWriter::Field(const char* name, TemplateRef& v) {
-  if (v.object) out_[name] = Encode(v.object.get(), false);
-  else if (!v.path.empty()) out_[name] = v.path;
-  else out_[name] = nullptr;
+nlohmann::ordered_json JsonFieldWriter::EncodeTemplate(const TemplateRef& t) {
+  if (t.object) return Encode(t.object.get(), false);
+  if (!t.path.empty()) return t.path;
+  return nullptr;
+}
+
+void JsonFieldWriter::Field(const char* name, TemplateRef& v) { out_[name] = EncodeTemplate(v); }
+
+void JsonFieldWriter::Field(const char* name, std::vector<TemplateRef>& v) {
+  nlohmann::ordered_json a = nlohmann::ordered_json::array();
+  for (auto& t : v) a.push_back(EncodeTemplate(t));
+  out_[name] = a;
 }
 
 void JsonFieldWriter::Field(const char* name, WiredCalls& v) {

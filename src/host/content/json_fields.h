@@ -73,6 +73,7 @@ class JsonFieldReader : public FieldVisitor {
   void Field(const char* name, Ref<SceneObject>& v) override;
   void Field(const char* name, std::vector<Ref<SceneObject>>& v) override;
   void Field(const char* name, TemplateRef& v) override;
+  void Field(const char* name, std::vector<TemplateRef>& v) override;
   void Field(const char* name, WiredCalls& v) override;
   void EnumField(const char* name, int& v, std::span<const char* const> names) override;
   void ComponentRef(const char* name, RefSlot& slot) override;
@@ -93,6 +94,7 @@ class JsonFieldReader : public FieldVisitor {
   void Bad(const std::string& ptr, const std::string& msg) { problems_.Add(file_, ptr, msg); }
   std::string Ptr(const char* name) const { return pointer_ + "/" + PointerToken(name); }
   bool ReadObjectRef(const nlohmann::json& j, const std::string& ptr, Lifetime*& out);
+  bool ReadTemplate(const nlohmann::json& j, const std::string& ptr, TemplateRef& out);
   template <class T>
   bool ReadNumber(const nlohmann::json& j, const std::string& ptr, T& out);
   template <class T>
@@ -138,6 +140,7 @@ class JsonFieldWriter : public FieldVisitor {
   void Field(const char* name, Ref<SceneObject>& v) override;
   void Field(const char* name, std::vector<Ref<SceneObject>>& v) override;
   void Field(const char* name, TemplateRef& v) override;
+  void Field(const char* name, std::vector<TemplateRef>& v) override;
   void Field(const char* name, WiredCalls& v) override;
   void EnumField(const char* name, int& v, std::span<const char* const> names) override;
   void ComponentRef(const char* name, RefSlot& slot) override;
@@ -145,6 +148,7 @@ class JsonFieldWriter : public FieldVisitor {
 
  private:
   nlohmann::ordered_json Encode(Lifetime* p, bool asset) { return p ? encode_(p, asset) : nlohmann::ordered_json(); }
+  nlohmann::ordered_json EncodeTemplate(const TemplateRef& t);
   nlohmann::ordered_json& out_;
   RefEncoder encode_;
 };

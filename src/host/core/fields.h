@@ -126,6 +126,8 @@ class FieldVisitor {
   virtual void Field(const char* name, Ref<SceneObject>& v) = 0;
   virtual void Field(const char* name, std::vector<Ref<SceneObject>>& v) = 0;
   virtual void Field(const char* name, TemplateRef& v) = 0;
+  // Lists of templates are newer than most visitors: those that do not read or write them skip them.
+  virtual void Field(const char* /*name*/, std::vector<TemplateRef>& /*v*/) {}
   virtual void Field(const char* name, WiredCalls& v) = 0;
   virtual void EnumField(const char* name, int& v, std::span<const char* const> names) = 0;
   virtual void ComponentRef(const char* name, RefSlot& slot) = 0;
