@@ -17,6 +17,7 @@
 #include "game/missions/shearing_station.h"
 #include "game/missions/sheeps_inside_corral.h"
 #include "host/anim/animator.h"
+#include "host/content/instantiate.h"
 #include "host/ui/text.h"
 #include "scenario/example_session.h"
 
@@ -102,6 +103,30 @@ TEST_F(ShearingExample, MarkedSheepComeOutShornIntoThePenAndTheStrayIsPushedBack
   EXPECT_EQ(Count(h).shornGroups, (std::vector<int>{1, 2}));
   EXPECT_EQ(pen->current, 2);
   EXPECT_TRUE(Won());
+}
+
+TEST_F(ShearingExample, ACopyOfTheStationKeepsItsShornSheepTemplates) {
+  Start("ExampleShearing");
+  auto* station = session->host().scene().FindFirst<game::ShearingStation>();
+  ASSERT_TRUE(station);
+  ASSERT_EQ(station->CutSheepsTypes.size(), 4u);
+  EXPECT_EQ(station->CutSheepsTypes[3].path, "templates/shorn_sheep4.json");
+  host::SceneObject* copy = host::Instantiate(station->object(), {0, -6, 0});
+  ASSERT_TRUE(copy);
+  auto* copied = copy->GetComponent<game::ShearingStation>();
+  ASSERT_EQ(copied->CutSheepsTypes.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(copied->CutSheepsTypes[i].path, station->CutSheepsTypes[i].path);
+    EXPECT_TRUE(copied->CutSheepsTypes[i].IsSet());
+  }
+  // Its machines are its own.
+  EXPECT_EQ(copied->ShearingStations[0]->parentObject(), copy);
+}
+
+TEST_F(ShearingExample, TheLevelRunsTenSecondsHeadlessWithoutAnErrorLine) {
+  auto r = RunHeadless("Shearing", 10);
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(r.output.find("rror"), std::string::npos) << r.output;
 }
 
 TEST(ShearingLevel, TheAutopilotDrivesTheFlockThroughTheShedAndWinsWithEverySheepShorn) {
