@@ -52,13 +52,13 @@ void AutopilotPlan::Describe(host::FieldVisitor& v) { v.Field("steps", steps); }
 
 void AutopilotPlan::Validate(host::ContentRules& rules) {
   for (std::size_t i = 0; i < steps.size(); ++i) {
-    std::string at = "steps/" + std::to_string(i);
+    std::string entry = "entry " + std::to_string(i) + " ";
     PlanStep* step = Step(static_cast<int>(i));
-    if (!steps[i]) rules.Problem(at, "is empty; every entry must name an object with a PlanStep");
-    else if (!step) rules.Problem(at, "'" + steps[i]->name + "' has no PlanStep");
+    if (!steps[i]) rules.Problem("steps", entry + "is empty; every entry must name an object with a PlanStep");
+    else if (!step) rules.Problem("steps", entry + "'" + steps[i]->name + "' has no PlanStep");
     else if (step->next >= static_cast<int>(steps.size()))
-      rules.Problem(at, "'" + steps[i]->name + "' goes on at step " + std::to_string(step->next) +
-                            ", but the plan has " + std::to_string(steps.size()) + " steps");
+      rules.Problem("steps", entry + "'" + steps[i]->name + "' goes on at step " + std::to_string(step->next) +
+                                 ", but the plan has " + std::to_string(steps.size()) + " steps");
   }
 }
 
