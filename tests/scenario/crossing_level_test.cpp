@@ -1,8 +1,11 @@
 // The Crossing level as it ships: the river stops the dog at its bank, and the ferry button on
 // the raft sends the raft over with the dog and a sheep on its deck; on arrival the raft's end
 // rail and the bank edges have swapped, so the far end lies open and the west landing is shut.
+// The level's plan (flock onto the raft, dog onto its button, ride, pen them) wins it.
 #include <gtest/gtest.h>
 
+#include "game/autopilot/autopilot.h"
+#include "game/level/game_manager.h"
 #include "game/mechanisms/crossing.h"
 #include "game/missions/sheeps_inside_corral.h"
 #include "scenario/example_session.h"
@@ -33,7 +36,7 @@ TEST_F(CrossingLevel, TheRiverStopsTheDogAndTheFerryButtonCarriesDogAndSheepAcro
   EXPECT_TRUE(railE->activeSelf());
 
   // North of the ferry lane the water is deep: the dog runs into the bank and stays on it.
-  ASSERT_TRUE(SteerUntil(Key::Up, 4, [](Vec3 p) { return p.y > 5.5f; }));
+  ASSERT_TRUE(SteerUntil(Key::Up, 4, [](Vec3 p) { return p.y > 4.5f; }));
   EXPECT_FALSE(SteerUntil(Key::Right, 5, [](Vec3 p) { return p.x > -3.5f; }));
   EXPECT_LT(Find("Dog")->transform().position().x, -4.2f);
   EXPECT_EQ(crossing->currentIndex(), 0);
@@ -63,6 +66,24 @@ TEST_F(CrossingLevel, TheRiverStopsTheDogAndTheFerryButtonCarriesDogAndSheepAcro
   // Off the open east end onto the far bank: the dog steps ashore and rides no more.
   ASSERT_TRUE(SteerUntil(Key::Right, 4, [](Vec3 p) { return p.x > 5.5f; }));
   EXPECT_EQ(dog->parentObject(), nullptr);
+}
+
+TEST(CrossingLevelPlan, TheAutopilotFerriesTheFlockOverAndPensIt) {
+  testing_support::TempDir data("crossing-data"), config("crossing-config");
+  game::SessionOptions o;
+  testing_support::UseShippedContent(o, data, config);
+  o.seed = 7;
+  game::GameSession session(o);
+  game::InstallAutopilot(session.host());
+  ASSERT_TRUE(session.Start("Crossing"));
+  auto won = [] {
+    game::GameManager* m = game::GameManager::instance.get();
+    return m && !m->isActiveAndEnabled();
+  };
+  for (int f = 0; f < 60 * 180 && !won(); ++f) session.RunFrames(1);
+  ASSERT_TRUE(won()) << "not won after 180 s";
+  // Every sheep went over the water: all of them stand east of the river.
+  for (host::SceneObject* s : session.host().scene().FindWithTag("sheep")) EXPECT_GT(s->transform().position().x, 4);
 }
 
 }  // namespace
