@@ -1,0 +1,108 @@
+#include "host/setup/content_watch.h"
+
+#include "host/anim/animation_library.h"
+#include "host/content/checker.h"
+#include "host/content/content_library.h"
+#include "host/core/host.h"
+#include "host/core/log.h"
+#include "host/render/painter.h"
+#include "host/render/vector_art.h"
+#include "host/services/localization.h"
+
+namespace host {
+
+namespace fs = std::filesystem;
+
+ContentWatch::ContentWatch(Host& host, ContentLibrary& content) : host_(host), content_(content) {
+  host_.Provide<ContentUses>(&uses_);
+}
+
+fs::path ContentWatch::PathOf(const std::string& file) const {
+  fs::path p(file);
+  return p.is_absolute() ? p : content_.root() / p;
+}
+
+ContentWatch::Stamp ContentWatch::StampOf(const std::string& file) const {
+  Stamp s;
+  std::error_code ec;
+  fs::path p = PathOf(file);
+  s.written = fs::last_write_time(p, ec);
+  if (ec) return s;
+  s.size = fs::file_size(p, ec);
+  s.exists = !ec;
+  return s;
+}
+
+std::set<std::string> ContentWatch::Watched() const {
+  std::set<std::string> files = uses_.files();
+  // Every scene shows its texts from the tables.
+  for (const std::string& rel : JsonFilesUnder(content_.root(), "i18n")) files.insert(rel);
+  return files;
+}
+
+void ContentWatch::OnSceneLoaded() {
+  // What the scene was built from counts from now; art and pictures join as they are shown.
+  stamps_.clear();
+  for (const std::string& file : Watched()) stamps_[file] = StampOf(file);
+  lastPoll_ = host_.clock().unscaledTime;
+}
+
+void ContentWatch::Input() {
+  if (host_.clock().unscaledTime - lastPoll_ + 1e-9 < kPollSeconds) return;
+  Poll();
+}
+
+bool ContentWatch::Poll() {
+  lastPoll_ = host_.clock().unscaledTime;
+  std::set<std::string> watched = Watched();
+  std::vector<std::string> changed;
+  for (const std::string& file : watched) {
+    Stamp now = StampOf(file);
+    auto [it, added] = stamps_.try_emplace(file, now);
+    if (added || it->second == now) continue;
+    it->second = now;
+    changed.push_back(file);
+  }
+  if (changed.empty()) return false;
+  for (const std::string& file : changed) Log::Info("Content changed: " + file);
+
+  const std::string scene = host_.activeSceneName();
+  for (const std::string& file : changed)
+    // An editor that saves by writing a new file and renaming it leaves a moment without one.
+    if (!stamps_[file].exists) {
+      Log::Error(file + ": /: cannot be read (no such file?); the scene '" + scene + "' keeps running");
+      return false;
+    }
+  std::vector<std::string> problems = ProblemsIn(watched);
+  if (!problems.empty()) {
+    for (const std::string& line : problems) Log::Error(line);
+    Log::Info("The scene '" + scene + "' keeps running until its files check clean");
+    return false;
+  }
+  ForgetCaches();
+  Log::Info("Reloading scene '" + scene + "'");
+  host_.LoadScene(scene);
+  return true;
+}
+
+std::vector<std::string> ContentWatch::ProblemsIn(const std::set<std::string>& files) const {
+  // The checker's own library logs what it meets as it loads; only its list is wanted here.
+  const bool echo = Log::Echo();
+  Log::SetEcho(false);
+  std::vector<ContentProblem> all = CheckContent(content_.root());
+  Log::SetEcho(echo);
+  std::vector<std::string> out;
+  for (const ContentProblem& p : all)
+    if (files.count(p.file)) out.push_back(p.Text());
+  return out;
+}
+
+void ContentWatch::ForgetCaches() {
+  content_.ForgetTemplates();
+  if (auto* animations = host_.Get<AnimationLibrary>()) animations->Forget();
+  if (auto* localization = host_.Get<Localization>()) localization->ReloadTables();
+  ClearVectorArtCache();
+  if (painter_) painter_->ForgetFilePictures();
+}
+
+}  // namespace host
