@@ -11,4 +11,15 @@ inline void UseShippedContent(game::SessionOptions& o, const TempDir& data, cons
   o.configDir = config.path;
 }
 
+// Headless on a phone-shaped 1280x720 screen, seeded, in `language` (empty: English).
+inline game::SessionOptions ShippedHeadless(const TempDir& data, const TempDir& config, std::uint64_t seed,
+                                            const std::string& language = {}) {
+  game::SessionOptions o;
+  UseShippedContent(o, data, config);
+  o.seed = seed;
+  o.display = host::DisplayOptions::Headless(1280, 720);
+  o.language = language;
+  return o;
+}
+
 }  // namespace testing_support
