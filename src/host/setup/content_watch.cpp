@@ -45,15 +45,20 @@ void ContentWatch::OnSceneLoaded() {
   stamps_.clear();
   for (const std::string& file : Watched()) stamps_[file] = StampOf(file);
   lastPoll_ = host_.clock().unscaledTime;
+  lastWallPoll_ = std::chrono::steady_clock::now();
 }
 
 void ContentWatch::Input() {
-  if (host_.clock().unscaledTime - lastPoll_ + 1e-9 < kPollSeconds) return;
-  Poll();
+  // Game time for runs stepped frame by frame; the wall clock for a window that draws slower
+  // than its frames advance the game.
+  const bool gameDue = host_.clock().unscaledTime - lastPoll_ + 1e-9 >= kPollSeconds;
+  const bool wallDue = std::chrono::steady_clock::now() - lastWallPoll_ >= std::chrono::duration<double>(kPollSeconds);
+  if (gameDue || wallDue) Poll();
 }
 
 bool ContentWatch::Poll() {
   lastPoll_ = host_.clock().unscaledTime;
+  lastWallPoll_ = std::chrono::steady_clock::now();
   std::set<std::string> watched = Watched();
   std::vector<std::string> changed;
   for (const std::string& file : watched) {

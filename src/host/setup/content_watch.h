@@ -8,8 +8,10 @@
 // ("file: /pointer: message") are logged. The data assets (levels, the progress record) are
 // the player's records for the whole run and are not read again.
 //
-// It polls on the host's unscaled clock, so a paused game still reloads, and a headless run
-// with fixed frames reloads at the same frame every time.
+// It polls on the host's unscaled clock, so a paused game still reloads and a headless run
+// with fixed frames reloads at the same frame every time, and on the wall clock too, so a
+// window that draws slowly still shows an edit within a second.
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -59,6 +61,7 @@ class ContentWatch : public HostSystem {
   ContentUses uses_;
   std::map<std::string, Stamp> stamps_;
   double lastPoll_ = 0;
+  std::chrono::steady_clock::time_point lastWallPoll_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace host
