@@ -20,10 +20,13 @@ using host::Log;
 using testing_support::TempDir;
 
 constexpr const char* kField = R"({ "objects": [
+  { "name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [ { "type": "Camera" } ] },
   { "name": "Field" },
+  { "name": "Mark", "components": [ { "type": "SpriteRenderer", "sprite": "art/mark.json" } ] },
   { "template": "templates/post.json" },
   { "name": "Sign", "components": [ { "type": "Text" }, { "type": "LocalizedText", "translationName": "field.sign" } ] } ] })";
 constexpr const char* kPost = R"({ "name": "Post", "children": [ { "name": "Cap" } ] })";
+constexpr const char* kMark = R"({ "shapes": [ { "type": "circle", "radius": 0.5 } ] })";
 constexpr const char* kEnglish = R"({ "entries": { "field.sign": { "text": "Welcome" } } })";
 
 class ContentWatchTest : public ::testing::Test {
@@ -34,8 +37,14 @@ class ContentWatchTest : public ::testing::Test {
     Write("scenes/Other.json", R"({ "objects": [ { "name": "Elsewhere" } ] })");
     Write("scenes/Field.json", kField);
     Write("templates/post.json", kPost);
+    Write("art/mark.json", kMark);
     Write("i18n/languages.json", R"({ "languages": [ { "code": "en", "name": "English" } ] })");
     Write("i18n/en.json", kEnglish);
+    Open(host::DisplayOptions::Headless());
+  }
+
+  void Open(const host::DisplayOptions& display) {
+    session.reset();
     Log::Clear();
     game::SessionOptions o;
     o.content = content.path;
@@ -43,6 +52,7 @@ class ContentWatchTest : public ::testing::Test {
     o.configDir = config.path;
     o.seed = 1;
     o.watch = true;
+    o.display = display;
     session = std::make_unique<game::GameSession>(o);
     EXPECT_TRUE(session->Start("Field"));
     session->RunFrames(2);
@@ -94,6 +104,20 @@ TEST_F(ContentWatchTest, EditsOfTheSceneItsTemplatesAndItsTextsShowWithinASecond
   Edit("i18n/en.json", R"({ "entries": { "field.sign": { "text": "Welcome home" } } })");
   EXPECT_TRUE(Log::Contains("Content changed: i18n/en.json"));
   EXPECT_EQ(SignText(), "Welcome home");
+}
+
+TEST_F(ContentWatchTest, ArtCountsOnceItIsShown) {
+  Edit("art/mark.json", R"({ "shapes": [ { "type": "circle", "radius": 0.6 } ] })");
+  EXPECT_FALSE(Log::Contains("Content changed")) << "a headless run shows no art";
+
+  Open(host::DisplayOptions::Offscreen(320, 180));
+  host::SceneObject* field = Find("Field");
+  Edit("art/mark.json", R"({ "shapes": [ { "type": "circle", "radius": "big" } ] })");
+  EXPECT_TRUE(Log::Contains("Content changed: art/mark.json"));
+  EXPECT_TRUE(Log::Contains("art/mark.json: /shapes/0/radius: "));
+  EXPECT_EQ(Find("Field"), field);
+  Edit("art/mark.json", kMark);
+  EXPECT_TRUE(Log::Contains("Reloading scene 'Field'"));
 }
 
 TEST_F(ContentWatchTest, AnEditOfAFileTheSceneDoesNotUseChangesNothing) {

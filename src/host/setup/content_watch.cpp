@@ -13,37 +13,24 @@ namespace host {
 
 namespace fs = std::filesystem;
 
-ContentWatch::ContentWatch(Host& host, ContentLibrary& content) : host_(host), content_(content) {
+ContentWatch::ContentWatch(Host& host, ContentLibrary& content)
+    : host_(host), content_(content), uses_(content.root()) {
   host_.Provide<ContentUses>(&uses_);
 }
 
-fs::path ContentWatch::PathOf(const std::string& file) const {
-  fs::path p(file);
-  return p.is_absolute() ? p : content_.root() / p;
-}
-
-ContentWatch::Stamp ContentWatch::StampOf(const std::string& file) const {
-  Stamp s;
-  std::error_code ec;
-  fs::path p = PathOf(file);
-  s.written = fs::last_write_time(p, ec);
-  if (ec) return s;
-  s.size = fs::file_size(p, ec);
-  s.exists = !ec;
-  return s;
-}
-
-std::set<std::string> ContentWatch::Watched() const {
-  std::set<std::string> files = uses_.files();
-  // Every scene shows its texts from the tables.
-  for (const std::string& rel : JsonFilesUnder(content_.root(), "i18n")) files.insert(rel);
+std::map<std::string, FileStamp> ContentWatch::Watched() const {
+  std::map<std::string, FileStamp> files = uses_.files();
+  // Every scene shows its texts from the tables; they count as they are when the scene loads.
+  for (const std::string& rel : JsonFilesUnder(content_.root(), "i18n")) {
+    auto seen = stamps_.find(rel);
+    files.emplace(rel, seen != stamps_.end() ? seen->second : FileStamp::Of(uses_.PathOf(rel)));
+  }
   return files;
 }
 
 void ContentWatch::OnSceneLoaded() {
-  // What the scene was built from counts from now; art and pictures join as they are shown.
-  stamps_.clear();
-  for (const std::string& file : Watched()) stamps_[file] = StampOf(file);
+  // Art and pictures join as they are shown, with their stamps when first shown.
+  stamps_ = Watched();
   lastPoll_ = host_.clock().unscaledTime;
   lastWallPoll_ = std::chrono::steady_clock::now();
 }
@@ -59,12 +46,13 @@ void ContentWatch::Input() {
 bool ContentWatch::Poll() {
   lastPoll_ = host_.clock().unscaledTime;
   lastWallPoll_ = std::chrono::steady_clock::now();
-  std::set<std::string> watched = Watched();
+  std::set<std::string> watched;
   std::vector<std::string> changed;
-  for (const std::string& file : watched) {
-    Stamp now = StampOf(file);
-    auto [it, added] = stamps_.try_emplace(file, now);
-    if (added || it->second == now) continue;
+  for (const auto& [file, first] : Watched()) {
+    watched.insert(file);
+    FileStamp now = FileStamp::Of(uses_.PathOf(file));
+    auto it = stamps_.try_emplace(file, first).first;
+    if (it->second == now) continue;
     it->second = now;
     changed.push_back(file);
   }

@@ -42,15 +42,8 @@ class ContentWatch : public HostSystem {
   bool Poll();
 
  private:
-  struct Stamp {
-    bool exists = false;
-    std::filesystem::file_time_type written{};
-    std::uintmax_t size = 0;
-    bool operator==(const Stamp&) const = default;
-  };
-  Stamp StampOf(const std::string& file) const;
-  std::filesystem::path PathOf(const std::string& file) const;
-  std::set<std::string> Watched() const;
+  // The scene's files with their stamps when first used, and the translation tables.
+  std::map<std::string, FileStamp> Watched() const;
   // What the checker says of the files the scene uses (and of `changed`).
   std::vector<std::string> ProblemsIn(const std::set<std::string>& files) const;
   void ForgetCaches();
@@ -59,7 +52,7 @@ class ContentWatch : public HostSystem {
   ContentLibrary& content_;
   Painter* painter_ = nullptr;
   ContentUses uses_;
-  std::map<std::string, Stamp> stamps_;
+  std::map<std::string, FileStamp> stamps_;  // as last seen
   double lastPoll_ = 0;
   std::chrono::steady_clock::time_point lastWallPoll_ = std::chrono::steady_clock::now();
 };
