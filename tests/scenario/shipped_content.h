@@ -42,4 +42,15 @@ inline double SavedResult(const TempDir& data, const std::string& scene) {
   return result;
 }
 
+// Headless on a phone-shaped 1280x720 screen, seeded, in `language` (empty: English).
+inline game::SessionOptions ShippedHeadless(const TempDir& data, const TempDir& config, std::uint64_t seed,
+                                            const std::string& language = {}) {
+  game::SessionOptions o;
+  UseShippedContent(o, data, config);
+  o.seed = seed;
+  o.display = host::DisplayOptions::Headless(1280, 720);
+  o.language = language;
+  return o;
+}
+
 }  // namespace testing_support
