@@ -37,7 +37,15 @@ void ShearingStation::Describe(host::FieldVisitor& v) {
   v.Field("CutSheepsTypes", CutSheepsTypes, host::Required{});
   v.Method("Activate", this, &ShearingStation::Activate);
   v.Method("LockEntrance", this, &ShearingStation::LockEntrance);
+  // The routines and the check are wired as the calls that start them.
   v.Method("UnloadSheep", host::ArgKind::None, [this](const host::CallArg&) { StartRoutine(UnloadSheep()); });
+  v.Method("CuttingInSeconds", host::ArgKind::Int, [this](const host::CallArg& a) {
+    if (a.i >= 1 && a.i <= static_cast<int>(CutSheepsTypes.size())) StartRoutine(CuttingInSeconds(a.i));
+    else ReportOnce("CuttingInSeconds", "called with group " + std::to_string(a.i) + ", which has no shorn sheep");
+  });
+  v.Method("CheckSheepGroup", host::ArgKind::Object, [this](const host::CallArg& a) {
+    if (host::SceneObject* sheep = a.object.get()) CheckSheepGroup(*sheep);
+  });
 }
 
 void ShearingStation::Validate(host::ContentRules& rules) {
@@ -130,7 +138,8 @@ host::Routine ShearingStation::CuttingInSeconds(int newSheepIndex) {
   co_await host::Wait(CreateNewSheepDelayTimer);
   // The lists and the output point are content and may have changed while the machine ran.
   host::SceneObject* out = NewSheepInstantiator.get();
-  if (out && newSheepIndex < static_cast<int>(CutSheepsTypes.size()) && CutSheepsTypes[newSheepIndex].IsSet()) {
+  if (out && newSheepIndex >= 0 && newSheepIndex < static_cast<int>(CutSheepsTypes.size()) &&
+      CutSheepsTypes[newSheepIndex].IsSet()) {
     // Copied in its own pose, so the template's rotation holds; then moved to the output.
     // A designer-made template is kept inactive out of play; its copy comes out active.
     if (host::SceneObject* shorn = host::Instantiate(CutSheepsTypes[newSheepIndex])) {

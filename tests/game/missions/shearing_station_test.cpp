@@ -10,6 +10,7 @@
 #include "game/support/check_dir.h"
 #include "game/support/field.h"
 #include "host/anim/animator.h"
+#include "host/core/wired_calls.h"
 
 namespace game::test {
 namespace {
@@ -224,6 +225,30 @@ TEST_F(ShearingTest, AMachineWithoutAnAnimatorStillShears) {
   EXPECT_TRUE(host::Log::Contains("ShearingStation on 'Station': ShearingStations/0: 'Machine 1' carries no Animator"));
   Seconds(7.1f);
   EXPECT_EQ(ShornOut().size(), 1u);
+}
+
+TEST_F(ShearingTest, DesignerWiredCallsReachTheStation) {
+  host::CallArg yes;
+  yes.kind = host::ArgKind::Bool;
+  yes.b = true;
+  ASSERT_TRUE(host::InvokeMethod(*station, "LockEntrance", yes));
+  EXPECT_TRUE(Locked());
+  ASSERT_TRUE(host::InvokeMethod(*station, "UnloadSheep", {}));
+  EXPECT_FALSE(Locked());
+  EXPECT_TRUE(reverse->activeSelf());
+  ASSERT_TRUE(host::InvokeMethod(*station, "Activate", {}));  // does nothing
+  EXPECT_TRUE(reverse->activeSelf());
+  // A cut started by a call for a group without a shorn sheep is refused with one line.
+  host::CallArg group;
+  group.kind = host::ArgKind::Int;
+  ASSERT_TRUE(host::InvokeMethod(*station, "CuttingInSeconds", group));
+  EXPECT_TRUE(host::Log::Contains("ShearingStation on 'Station': CuttingInSeconds: called with group 0"));
+  group.i = 2;
+  ASSERT_TRUE(host::InvokeMethod(*station, "CuttingInSeconds", group));
+  Seconds(7.1f);
+  auto out = ShornOut();
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0]->name, "Shorn 2");
 }
 
 TEST(ShearingCheck, TheCheckNamesWhatTheStationNeeds) {
