@@ -5,6 +5,9 @@
 #include "game/story/loaclized_dog_barkings.h"
 #include "game/story/localized_dialogue_box.h"
 #include "game/story/narrate_script.h"
+#include "game/story/park_farmer.h"
+#include "game/story/park_scene_win.h"
+#include "game/story/park_stick.h"
 #include "game/story/select_dialogue.h"
 #include "host/content/component_registry.h"
 
@@ -19,6 +22,9 @@ void RegisterStoryTypes() {
   registry.Add<LocalizedDialogueBox>();
   registry.Add<LoaclizedDogBarkings>();
   registry.Add<HoverOverParent>();
+  registry.Add<ParkStick>();
+  registry.Add<ParkFarmer>();
+  registry.Add<ParkSceneWin>();
 }
 
 }  // namespace game
