@@ -56,9 +56,9 @@ void ParkStick::Validate(host::ContentRules& rules) {
     rules.Problem("stickThatFly", "carries no Body3D to throw");
 }
 
-void ParkStick::Missing(const std::string& field, const std::string& consequence) {
+void ParkStick::Missing(const std::string& field, const std::string& consequence, const char* problem) {
   if (!reported_.insert(field).second) return;
-  host::Log::Error("ParkStick on '" + object().name + "': " + field + " is not set; " + consequence);
+  host::Log::Error("ParkStick on '" + object().name + "': " + field + " " + problem + "; " + consequence);
 }
 
 void ParkStick::OnStart() {
@@ -70,7 +70,7 @@ void ParkStick::OnStart() {
 
 void ParkStick::RollTrhowPoint() {
   if (throwPoints.empty()) {
-    Missing("throwPoints", "the farmer throws without aiming");
+    Missing("throwPoints", "the farmer throws without aiming", "lists no spot");
     currentThrowPoint = nullptr;
     return;
   }
@@ -84,7 +84,7 @@ host::Body3D* ParkStick::StickBody() {
     return nullptr;
   }
   auto* body = stick->GetComponent<host::Body3D>();
-  if (!body) Missing("stickThatFly's Body3D", "the stick is carried but never flies");
+  if (!body) Missing("stickThatFly", "the stick is carried but never flies", "has no Body3D");
   return body;
 }
 
@@ -92,7 +92,7 @@ void ParkStick::SetTriggerOn(bool on) {
   host::SceneObject* holder = stickTrigger2D.get();
   auto* collider = holder ? holder->GetComponent<host::Collider2D>() : nullptr;
   if (collider) collider->SetEnabled(on);
-  else Missing("stickTrigger2D's Collider2D", "the stick cannot be switched off while it is held");
+  else Missing("stickTrigger2D", "the stick cannot be switched off while it is held", "has no Collider2D");
 }
 
 void ParkStick::LetGo() {
@@ -153,7 +153,7 @@ void ParkStick::PlaySmoke() {
   host::SceneObject* holder = smoke.get();
   auto* effect = holder ? holder->GetComponentInChildren<host::ParticleEffect>(true) : nullptr;
   if (effect) effect->Play(true);
-  else Missing("smoke", "the fire starter gives no smoke");
+  else Missing("smoke", "the fire starter gives no smoke", holder ? "has no ParticleEffect" : "is not set");
 }
 
 void ParkStick::FarmerThrow() {
@@ -165,7 +165,7 @@ void ParkStick::FarmerThrow() {
   throwCount += 1;
   if (!anim || !anim->GetController()) {
     // No throw clip would call back: the stick goes from where it is, so the game goes on.
-    Missing("FarmerAnim", "the stick is thrown without the farmer's throw");
+    Missing("FarmerAnim", "the stick is thrown without the farmer's throw", anim ? "plays no controller" : "is not set");
     PickUpStick();
     ThrowStickAway();
   }

@@ -78,7 +78,7 @@ class ParkStick : public host::Component {
   void SetTriggerOn(bool on);
   host::Body3D* StickBody();
   // One log line per field and run: a hand-over repeats, the log should not.
-  void Missing(const std::string& field, const std::string& consequence);
+  void Missing(const std::string& field, const std::string& consequence, const char* problem = "is not set");
 
   host::Ref<host::SceneObject> currentThrowPoint;
   bool firstTime = true;
