@@ -87,11 +87,11 @@ class ParkScene : public ::testing::Test {
     LetItFly();
   }
   std::string Count() { return stick->howMuchLeftText->text; }
-  // With no fetches wanted, the first one after the first throw is the last.
-  void ReachTheEnd() {
+  // With no fetches wanted, or one, the first one after the first throw is the last.
+  void ReachTheEnd(int maxThrowCount = 0) {
     Open();
     if (!Ready()) return;
-    stick->maxThrowCount = 0;
+    stick->maxThrowCount = maxThrowCount;
     FirstThrow();
     PickUp();
     BringToFarmer();
@@ -129,13 +129,13 @@ TEST_F(ParkScene, FetchesAreCountedAndTheHandOverAfterTheLastOneThrowsToTheFinal
       EXPECT_EQ(stick->throwCount, fetch + 1);
       LetItFly();
     }
-    const int last = c.fetchesBeforeTheLast + 1;
+    const int last = c.fetchesBeforeTheLast + 1;  // with none wanted, still one fetch
     PickUp();
     BringToFarmer();
     EXPECT_EQ(completions, 1) << "the last hand-over";
     EXPECT_EQ(stick->CurrentThrowPoint(), stick->FinalThrow.get());
     EXPECT_EQ(stick->throwCount, last + 1) << "and the farmer throws once more";
-    EXPECT_EQ(Count(), std::to_string(last) + "/" + std::to_string(c.maxThrowCount));
+    EXPECT_EQ(Count(), std::to_string(c.maxThrowCount) + "/" + std::to_string(c.maxThrowCount));
     session->RunSeconds(1);
     const float fill = stick->fillableScale->fillAmount;
     EXPECT_NEAR(fill, c.maxThrowCount == 0 ? 0.0f : 1.0f, 0.05f);
@@ -147,14 +147,16 @@ TEST_F(ParkScene, FetchesAreCountedAndTheHandOverAfterTheLastOneThrowsToTheFinal
 }
 
 TEST_F(ParkScene, AFurtherHandOverAfterTheLastFiresTheEndAgainAndThrowsToTheFinalSpotAgain) {
-  ReachTheEnd();
+  ReachTheEnd(1);
   ASSERT_TRUE(Ready());
+  EXPECT_EQ(Count(), "1/1");
   LetItFly();
   PickUp();
   BringToFarmer();
   EXPECT_EQ(completions, 2);
   EXPECT_EQ(stick->CurrentThrowPoint(), stick->FinalThrow.get());
   EXPECT_EQ(stick->throwCount, 3);
+  EXPECT_EQ(Count(), "1/1") << "the count stops at what the farmer asked for";
 }
 
 TEST_F(ParkScene, TheThrownStickCanBeTakenOnlyThreeSecondsAfterTheRelease) {

@@ -1,5 +1,7 @@
 #include "game/story/park_stick.h"
 
+#include <algorithm>
+
 #include "host/anim/animator.h"
 #include "host/core/content_rules.h"
 #include "host/core/log.h"
@@ -201,9 +203,10 @@ host::Routine ParkStick::Set2DTriggerActiveInSeconds(float seconds) {
 }
 
 host::Routine ParkStick::FillStickSkale() {
-  // Taken now, before FarmerThrow counts the throw it starts: the fetches brought back.
+  // Taken now, before FarmerThrow counts the throw it starts: the fetches brought back. Never
+  // more than asked for: the last throw is brought back too, and "4/3" reads as a fault.
   if (host::Text* text = howMuchLeftText.get())
-    text->SetText(std::to_string(throwCount) + "/" + std::to_string(maxThrowCount));
+    text->SetText(std::to_string(std::min(throwCount, maxThrowCount)) + "/" + std::to_string(maxThrowCount));
   float target = maxThrowCount == 0 ? 0.0f : host::Clamp01(static_cast<float>(throwCount) / maxThrowCount);
   for (int i = 0; i < kFillFrames; ++i) {
     if (host::Image* bar = fillableScale.get()) bar->SetFillAmount(host::Lerp(bar->fillAmount, target, 0.1f));
