@@ -66,7 +66,6 @@ class ParkStick : public host::Component {
   host::Routine Set2DTriggerActiveInSeconds(float seconds);
 
   host::SceneObject* CurrentThrowPoint() const { return currentThrowPoint.get(); }
-  bool FirstTime() const { return firstTime; }
 
  private:
   void RollTrhowPoint();
