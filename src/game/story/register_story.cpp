@@ -2,6 +2,8 @@
 #include "game/story/cut_scene_logic_control.h"
 #include "game/story/hover_over_parent.h"
 #include "game/story/intro_scene.h"
+#include "game/story/lake_scene_win.h"
+#include "game/story/lake_stick.h"
 #include "game/story/loaclized_dog_barkings.h"
 #include "game/story/localized_dialogue_box.h"
 #include "game/story/narrate_script.h"
@@ -22,6 +24,10 @@ void RegisterStoryTypes() {
   registry.Add<LocalizedDialogueBox>();
   registry.Add<LoaclizedDogBarkings>();
   registry.Add<HoverOverParent>();
+  // The lake scene.
+  registry.Add<LakeStick>();
+  registry.Add<LakeSceneWin>();
+  // The park scene.
   registry.Add<ParkStick>();
   registry.Add<ParkFarmer>();
   registry.Add<ParkSceneWin>();
