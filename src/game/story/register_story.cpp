@@ -6,6 +6,7 @@
 #include "game/story/localized_dialogue_box.h"
 #include "game/story/narrate_script.h"
 #include "game/story/select_dialogue.h"
+#include "game/story/tutorial_script.h"
 #include "host/content/component_registry.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void RegisterStoryTypes() {
   registry.Add<LocalizedDialogueBox>();
   registry.Add<LoaclizedDogBarkings>();
   registry.Add<HoverOverParent>();
+  registry.Add<TutorialScript>();
 }
 
 }  // namespace game
