@@ -19,6 +19,7 @@ void RegisterGameTypes() {
   RegisterSceneryTypes();
   RegisterCameraTypes();
   RegisterMenuTypes();
+  RegisterAutopilotTypes();
 }
 
 }  // namespace game

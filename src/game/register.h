@@ -15,5 +15,6 @@ void RegisterMechanismTypes();
 void RegisterSceneryTypes();  // the moving scenery, in mechanisms/
 void RegisterCameraTypes();
 void RegisterMenuTypes();
+void RegisterAutopilotTypes();  // the designer's plan
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/actors/floating_joystick.h"
 #include "game/actors/good_boy.h"
+#include "game/autopilot/autopilot_plan.h"
 #include "game/autopilot/autopilot_system.h"
 #include "game/level/game_manager.h"
 #include "game/missions/sheeps_inside_corral.h"
@@ -37,6 +38,7 @@ void AutopilotSystem::OnSceneLoaded() {
   logged_.reset();
   loggedGuard_.reset();
   loggedWaiting_ = false;
+  tapDown_ = false;
 }
 
 void AutopilotSystem::Look() {
@@ -45,20 +47,34 @@ void AutopilotSystem::Look() {
   auto* dog = scene.FindFirst<GoodBoy>();
   auto* joystick = scene.FindFirst<FloatingJoystick>(true);
   if (!dog || !joystick) return;
+  if (auto* plan = scene.FindFirst<AutopilotPlan>()) {
+    auto f = std::make_unique<Field>();
+    f->dog = dog;
+    f->joystick = joystick;
+    f->plan = std::make_unique<PlanRunner>(*plan);
+    field_ = std::move(f);
+    return;
+  }
   if ((field_ = LookForWolves(*dog, *joystick))) return;
   if (!scene.FindFirst<SheepsInsideCorral>()) return;
   auto f = std::make_unique<Field>();
-  if (!ReadFences(host_, f->view) || !ReadCorral(host_, f->view, f->corral)) {
-    host::Log::Error("Autopilot: the corral of scene '" + host_.activeSceneName() + "' has no gap to drive to");
-    return;
-  }
   f->dog = dog;
   f->joystick = joystick;
-  BuildFenceGrid(f->planner, f->view);
-  f->planner.SetCorral(f->corral);
-  f->gates.Read(host_);
-  f->barn.Read(host_);
-  field_ = std::move(f);
+  if (SetUpCorral(*f)) field_ = std::move(f);
+}
+
+bool AutopilotSystem::SetUpCorral(Field& f) {
+  f.corralReady = true;
+  if (!ReadFences(host_, f.view) || !ReadCorral(host_, f.view, f.corral)) {
+    host::Log::Error("Autopilot: the corral of scene '" + host_.activeSceneName() + "' has no gap to drive to");
+    return false;
+  }
+  f.planner = ShepherdPlanner{};
+  BuildFenceGrid(f.planner, f.view);
+  f.planner.SetCorral(f.corral);
+  f.gates.Read(host_);
+  f.barn.Read(host_);
+  return true;
 }
 
 void AutopilotSystem::Press(Vec2 at) {
@@ -90,16 +106,35 @@ void AutopilotSystem::Input() {
   FloatingJoystick* joystick = field_ ? field_->joystick.get() : nullptr;
   GoodBoy* dog = field_ ? field_->dog.get() : nullptr;
   // Hands off while there is no level to play, it is over or paused, or the dog is not
-  // under control.
+  // under control. A story scene played by its plan may have no level manager at all.
+  bool planned = field_ && field_->plan;
   bool paused = manager && manager->pauseScreen && manager->pauseScreen->activeInHierarchy();
-  if (!joystick || !dog || !manager || !manager->isActiveAndEnabled() || paused ||
-      !joystick->object().activeInHierarchy()) {
+  bool over = manager ? !manager->isActiveAndEnabled() : !planned;
+  if (!joystick || !dog || over || paused || (!planned && !joystick->object().activeInHierarchy())) {
     Release(false);
     PressArrows({});
     return;
   }
   Field& f = *field_;
   ReadActors(host_, f.view);
+  if (planned && !f.corralReady) {
+    PlanOrder order = f.plan->Next(host_, f.view, static_cast<float>(host::Time::deltaTime()));
+    if (order.kind == PlanOrder::Kind::Tap) {
+      Tap(order.tapAt, *f.plan);
+      return;
+    }
+    if (order.kind == PlanOrder::Kind::Steer) {
+      Steer(order.stick, *joystick);
+      return;
+    }
+    if (!SetUpCorral(f)) f.plan.reset();
+    ReadActors(host_, f.view);
+  }
+  if (planned && !f.plan) {
+    Release(false);
+    PressArrows({});
+    return;
+  }
   Vec2 stick;
   if (!f.view.bones.empty()) {
     // Bones lie on the grass only after the win: fetch them, then keep the gap shut again.
@@ -123,6 +158,33 @@ void AutopilotSystem::Input() {
         if (auto shut = f.gates.Steer(f.view.dog)) stick = *shut;
     }
   }
+  Steer(stick, *joystick);
+}
+
+void AutopilotSystem::Tap(Vec2 at, PlanRunner& plan) {
+  PressArrows({});
+  if (tapDown_) {
+    Release(false);
+    tapDown_ = false;
+    plan.Tapped();
+    return;
+  }
+  // The steering finger lifts off the screen's edge, so that it clicks nothing on its way.
+  if (pressed_) {
+    Release(true);
+    return;
+  }
+  Press(at);
+  tapDown_ = true;
+}
+
+void AutopilotSystem::Steer(Vec2 stick, FloatingJoystick& joystick) {
+  // A joystick that is not shown (the dog not selected yet) takes no finger.
+  if (!joystick.object().activeInHierarchy()) {
+    Release(false);
+    PressArrows({});
+    return;
+  }
   if (hands_ == AutopilotHands::Keys) {
     PressArrows(stick);
     return;
@@ -137,7 +199,7 @@ void AutopilotSystem::Input() {
     Press({screen.x * kPressX, screen.y * kPressY});
     return;
   }
-  host::UiRect* ring = joystick->background.get();
+  host::UiRect* ring = joystick.background.get();
   if (!ring || !ring->object().activeInHierarchy()) {
     // Something else took the press: let go and try again a little later.
     Release(true);
@@ -153,7 +215,7 @@ void AutopilotSystem::Input() {
   float length = stick.Length();
   if (length > kInsideRing) stick = stick / length * kInsideRing;
   // The finger goes as far out as the joystick's response needs for that length.
-  if (float l = stick.Length(); l > 0) stick = stick * (std::min(joystick->DeflectionFor(l), kInsideRing) / l);
+  if (float l = stick.Length(); l > 0) stick = stick * (std::min(joystick.DeflectionFor(l), kInsideRing) / l);
   Vec2 at = centre + stick * radius;
   host::Input::InjectPointer(host::PointerAction::Move, at.x, at.y);
   finger_ = at;

@@ -8,6 +8,7 @@
 #include "game/autopilot/barn_watch.h"
 #include "game/autopilot/gate_closer.h"
 #include "game/autopilot/level_view.h"
+#include "game/autopilot/plan_runner.h"
 #include "game/autopilot/shepherd_planner.h"
 #include "game/autopilot/wolf_guard.h"
 #include "game/autopilot/wolf_sight.h"
@@ -43,9 +44,19 @@ class AutopilotSystem final : public host::HostSystem {
     std::unique_ptr<WolfGuard> guard;
     WolfSight wolves;
     std::vector<SeenWolf> seen;
+    // A level with a designer's plan plays it first; its "Corral" step hands over to the
+    // corral play above, which is then set up.
+    std::unique_ptr<PlanRunner> plan;
+    bool corralReady = false;
   };
 
   void Look();
+  // The corral play's view of the level; false (and a log line) when it has no corral.
+  bool SetUpCorral(Field& f);
+  // One frame of a tap at `at`: the joystick's finger lifts, the tap goes down, then up.
+  void Tap(host::Vec2 at, PlanRunner& plan);
+  // Moves the finger on the joystick, or holds the arrows, for `stick`.
+  void Steer(host::Vec2 stick, FloatingJoystick& joystick);
   void Press(host::Vec2 at);
   void Release(bool away);
   void LogMode(ShepherdPlanner::Mode mode);
@@ -63,6 +74,7 @@ class AutopilotSystem final : public host::HostSystem {
   bool pressed_ = false;
   host::Vec2 finger_{};
   int wait_ = 0;  // frames before the next press
+  bool tapDown_ = false;  // a plan's tap is down, to be lifted next frame
   std::optional<ShepherdPlanner::Mode> logged_;
   bool loggedWaiting_ = false;
   std::optional<WolfGuard::Mode> loggedGuard_;

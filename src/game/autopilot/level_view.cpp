@@ -62,8 +62,11 @@ bool ReadFences(host::Host& host, LevelView& view) {
 bool ReadCorral(host::Host& host, const LevelView& view, CorralView& out) {
   auto* corral = host.scene().FindFirst<SheepsInsideCorral>();
   auto* area = corral ? corral->object().GetComponent<host::Collider2D>() : nullptr;
-  if (!area) return false;
-  host::Bounds2D b = area->bounds();
+  return area && ReadArea(*area, view, out);
+}
+
+bool ReadArea(const host::Collider2D& area, const LevelView& view, CorralView& out) {
+  host::Bounds2D b = area.bounds();
   out.min = b.min;
   out.max = b.max;
   // Walk along each edge just outside the area, where the corral's walls stand; the longest

@@ -21,9 +21,11 @@ struct LevelView {
 bool IsScenery(const host::Collider2D& c);
 // Bounds of the scenery into `view`; false when there is none.
 bool ReadFences(host::Host& host, LevelView& view);
-// Finds the corral (the first SheepsInsideCorral with an area) and its gap: the longest open
-// stretch just outside the area's edge that no scenery blocks.
+// Finds the corral (the first SheepsInsideCorral with an area) and its gap (see ReadArea).
 bool ReadCorral(host::Host& host, const LevelView& view, CorralView& out);
+// An area bounded by `area`'s collider and its gap: the longest open stretch just outside the
+// area's edge that no scenery blocks. False when no side is open.
+bool ReadArea(const host::Collider2D& area, const LevelView& view, CorralView& out);
 // The dog, the sheep and the resting bones as they are now.
 void ReadActors(host::Host& host, LevelView& view);
 // Fills the planner's grid over the pasture from the scenery.
