@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
   so.seed = o.seed;
   so.language = o.language;
   so.display = DisplayFor(o);
+  so.watch = o.watch;
   if (!o.adverts.empty()) so.adverts = host::LocalAdverts::ParseMode(o.adverts);
   if (!fs::is_directory(so.content)) {
     std::fprintf(stderr, "flockwork: no content folder at %s\n", so.content.string().c_str());

@@ -23,6 +23,7 @@ bool ParseWhole(const std::string& text, T& out, std::chars_format format = std:
 const char* Usage() {
   return "usage: flockwork [--scene NAME] [--headless] [--seconds S] [--seed N]\n"
          "                 [--input FILE] [--record FILE] [--replay FILE] [--autopilot] [--state-hash]\n"
+         "                 [--watch]\n"
          "                 [--screenshot FILE.png] [--size WxH]\n"
          "                 [--data-dir DIR] [--config-dir DIR] [--content DIR] [--adverts ready|none|failing]\n"
          "                 [--language CODE]\n"
@@ -51,6 +52,8 @@ std::string ParseOptions(int argc, char** argv, AppOptions& o) {
       o.autopilot = true;
     } else if (a == "--state-hash") {
       o.stateHash = true;
+    } else if (a == "--watch") {
+      o.watch = true;
     } else if (a == "--scene") {
       if (!value(o.scene)) return "--scene needs a scene name";
     } else if (a == "--seconds") {

@@ -20,6 +20,7 @@ struct AppOptions {
   std::string adverts;  // "ready", "none" or "failing"; empty: the setting decides
   bool autopilot = false;
   bool stateHash = false;
+  bool watch = false;
   bool help = false;
 };
 

@@ -14,6 +14,7 @@
 #include "host/physics3d/physics3d_world.h"
 #include "host/render/content_root.h"
 #include "host/services/data_folders.h"
+#include "host/setup/content_watch.h"
 
 namespace game {
 
@@ -88,6 +89,10 @@ GameSession::GameSession(const SessionOptions& options) {
   auto* audio = host_->AddSystem(std::make_unique<host::AudioSystem>(*host_));
   if (options.display.mode == host::DisplayOptions::Mode::Window) audio->OpenDevice();
   presentation_ = host::InstallPresentation(*host_, options.display);
+  if (options.watch) {
+    auto* watch = host_->AddSystem(std::make_unique<host::ContentWatch>(*host_, *content_));
+    if (presentation_) watch->SetPainter(presentation_->painter());
+  }
   // The settings' full-screen choice holds for the next start too.
   if (options.display.mode == host::DisplayOptions::Mode::Window && settings_->GetInt(FullscreenToggle::kFullscreenKey, 0) != 0)
     application_->SetFullscreen(true);

@@ -27,6 +27,7 @@ struct SessionOptions {
   host::DisplayOptions display = host::DisplayOptions::Headless();
   std::string language{};  // empty: the settings, else the system's locales, else English
   std::optional<host::LocalAdverts::Mode> adverts = {};  // none: the setting decides
+  bool watch = false;  // reload the running scene when its content files change
 };
 
 class GameSession {

@@ -21,12 +21,7 @@ namespace {
 struct NarrationWindow : ::testing::Test {
   NarrationWindow() : data("narration-data"), config("narration-config") {}
   void Start(const std::string& language) {
-    game::SessionOptions o;
-    testing_support::UseShippedContent(o, data, config);
-    o.seed = 5;
-    o.display = host::DisplayOptions::Headless(1280, 720);
-    o.language = language;
-    session = std::make_unique<game::GameSession>(o);
+    session = std::make_unique<game::GameSession>(testing_support::ShippedHeadless(data, config, 5, language));
     ASSERT_TRUE(session->Start("ExampleNarration"));
     narrator = session->host().scene().FindFirst<game::NarrateScript>();
     ASSERT_NE(narrator, nullptr);

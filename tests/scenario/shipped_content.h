@@ -1,7 +1,13 @@
 #pragma once
 // A game session on the shipped content, with its player files in folders of the test's own.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "game/autopilot/autopilot.h"
 #include "game/session.h"
@@ -27,6 +33,40 @@ inline std::unique_ptr<game::GameSession> AutopilotSession(const std::string& sc
   game::InstallAutopilot(session->host());
   if (!session->Start(scene)) return nullptr;
   return session;
+}
+
+// The best time the save file in `data` holds for the level of `scene`.
+inline double SavedResult(const TempDir& data, const std::string& scene) {
+  std::ifstream in(data.path / "gameProgress");
+  auto saved = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+  double result = 0;
+  bool found = false;
+  // Levels are written where first met, the others as references: look everywhere.
+  std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
+    if (j.is_object()) {
+      if (j.value("currentSceneName", "") == scene && j.contains("result")) {
+        result = j["result"].get<double>();
+        found = true;
+      }
+      for (auto& [k, v] : j.items()) walk(v);
+    } else if (j.is_array()) {
+      for (auto& v : j) walk(v);
+    }
+  };
+  walk(saved);
+  EXPECT_TRUE(found) << "no " << scene << " record saved";
+  return result;
+}
+
+// Headless on a phone-shaped 1280x720 screen, seeded, in `language` (empty: English).
+inline game::SessionOptions ShippedHeadless(const TempDir& data, const TempDir& config, std::uint64_t seed,
+                                            const std::string& language = {}) {
+  game::SessionOptions o;
+  UseShippedContent(o, data, config);
+  o.seed = seed;
+  o.display = host::DisplayOptions::Headless(1280, 720);
+  o.language = language;
+  return o;
 }
 
 }  // namespace testing_support

@@ -3,10 +3,7 @@
 // It has no corral, so the level screen shows no corral counter.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "game/autopilot/autopilot.h"
 #include "game/level/game_manager.h"
@@ -19,28 +16,6 @@
 namespace {
 
 using testing_support::TempDir;
-
-double SavedResult(const TempDir& data) {
-  std::ifstream in(data.path / "gameProgress");
-  auto saved = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
-  double result = 0;
-  bool found = false;
-  // Levels are written where first met, the others as references: look everywhere.
-  std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
-    if (j.is_object()) {
-      if (j.value("currentSceneName", "") == "Wolves" && j.contains("result")) {
-        result = j["result"].get<double>();
-        found = true;
-      }
-      for (auto& [k, v] : j.items()) walk(v);
-    } else if (j.is_array()) {
-      for (auto& v : j) walk(v);
-    }
-  };
-  walk(saved);
-  EXPECT_TRUE(found) << "no Wolves record saved";
-  return result;
-}
 
 struct WolvesLevel {
   explicit WolvesLevel(int seed, bool autopilot) : data("wolves-data"), config("wolves-config") {
@@ -72,7 +47,7 @@ TEST(WolvesLevel, LeftAloneAWolfReachesTheFlockAndTheLevelIsLost) {
   EXPECT_NE(level.Screen("Lose screen"), nullptr) << "the lose screen shows";
   EXPECT_EQ(level.Screen("Win screen"), nullptr);
   EXPECT_TRUE(host::Log::Contains("Level 'Wolves' lost at"));
-  EXPECT_LT(SavedResult(level.data), 0);
+  EXPECT_LT(testing_support::SavedResult(level.data, "Wolves"), 0);
   EXPECT_EQ(level.Screen("Corral progress"), nullptr) << "no corral, no counter";
 }
 
@@ -83,7 +58,7 @@ TEST(WolvesLevel, TheGuardSeesTheWavesOffAndTheLevelIsWon) {
   EXPECT_EQ(level.Screen("Lose screen"), nullptr);
   EXPECT_TRUE(host::Log::Contains("Autopilot: guarding"));
   EXPECT_FALSE(host::Log::Contains("lost at"));
-  EXPECT_GT(SavedResult(level.data), 50) << "won after the last wave, not before";
+  EXPECT_GT(testing_support::SavedResult(level.data, "Wolves"), 50) << "won after the last wave, not before";
 }
 
 }  // namespace

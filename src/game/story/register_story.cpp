@@ -2,6 +2,8 @@
 #include "game/story/cut_scene_logic_control.h"
 #include "game/story/hover_over_parent.h"
 #include "game/story/intro_scene.h"
+#include "game/story/lake_scene_win.h"
+#include "game/story/lake_stick.h"
 #include "game/story/loaclized_dog_barkings.h"
 #include "game/story/localized_dialogue_box.h"
 #include "game/story/narrate_script.h"
@@ -21,6 +23,9 @@ void RegisterStoryTypes() {
   registry.Add<LoaclizedDogBarkings>();
   registry.Add<HoverOverParent>();
   registry.Add<TutorialScript>();
+  // The lake scene.
+  registry.Add<LakeStick>();
+  registry.Add<LakeSceneWin>();
 }
 
 }  // namespace game

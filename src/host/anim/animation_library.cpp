@@ -1,6 +1,7 @@
 #include "host/anim/animation_library.h"
 
 #include "host/content/content_library.h"
+#include "host/content/content_uses.h"
 
 namespace host {
 
@@ -20,7 +21,9 @@ void AnimationLibrary::Keep(const Problems& p) {
 template <class T, class ReadFn>
 std::shared_ptr<const T> AnimationLibrary::Load(std::map<std::string, Entry<T>>& cache, const std::string& file,
                                                 std::string& error, ReadFn&& read) {
+  NoteContentUse(file);
   if (auto it = cache.find(file); it != cache.end()) {
+    for (const std::string& also : it->second.alsoUses) NoteContentUse(also);
     error = it->second.error;
     return it->second.asset;
   }
@@ -50,9 +53,21 @@ std::shared_ptr<const AnimationClip> AnimationLibrary::Clip(const std::string& f
 }
 
 std::shared_ptr<const AnimatorController> AnimationLibrary::Controller(const std::string& file, std::string& error) {
-  auto clips = [this](const std::string& f, std::string& e) { return Clip(f, e); };
-  return Load(controllers_, file, error,
-              [&](const nlohmann::json& j, Problems& p) { return ReadController(j, file, clips, p); });
+  std::vector<std::string> clipFiles;
+  auto clips = [this, &clipFiles](const std::string& f, std::string& e) {
+    clipFiles.push_back(f);
+    return Clip(f, e);
+  };
+  auto controller = Load(controllers_, file, error,
+                         [&](const nlohmann::json& j, Problems& p) { return ReadController(j, file, clips, p); });
+  // A controller found in the cache names its clips again, as a scene that plays it uses them.
+  if (!clipFiles.empty()) controllers_[file].alsoUses = std::move(clipFiles);
+  return controller;
+}
+
+void AnimationLibrary::Forget() {
+  controllers_.clear();
+  clips_.clear();
 }
 
 }  // namespace host

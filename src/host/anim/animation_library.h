@@ -28,6 +28,8 @@ class AnimationLibrary {
   const Problems& problems() const { return problems_; }
   // Every clip read so far (the checker looks at their events).
   std::vector<std::shared_ptr<const AnimationClip>> LoadedClips() const;
+  // Files are read again when next asked for (they changed); animators keep what they play.
+  void Forget();
   // Log the smaller faults as they are found (the game) or only keep them (the checker).
   void SetLogging(bool log) { log_ = log; }
 
@@ -36,6 +38,7 @@ class AnimationLibrary {
   struct Entry {
     std::shared_ptr<const T> asset;
     std::string error;
+    std::vector<std::string> alsoUses;  // a controller's clip files
   };
   template <class T, class ReadFn>
   std::shared_ptr<const T> Load(std::map<std::string, Entry<T>>& cache, const std::string& file, std::string& error,

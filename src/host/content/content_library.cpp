@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "host/content/asset_registry.h"
+#include "host/content/content_uses.h"
 #include "host/content/json_fields.h"
 #include "host/content/object_builder.h"
 #include "host/core/json_error.h"
@@ -148,6 +149,7 @@ Asset* ContentLibrary::GetAsset(const std::string& rel, std::string& error) {
 }
 
 std::shared_ptr<const json> ContentLibrary::GetTemplate(const std::string& rel, std::string& error) {
+  NoteContentUse(rel);
   if (auto it = templates_.find(rel); it != templates_.end()) return it->second;
   Problems p;
   json j;
@@ -163,6 +165,8 @@ std::shared_ptr<const json> ContentLibrary::GetTemplate(const std::string& rel, 
   templates_[rel] = tree;
   return tree;
 }
+
+void ContentLibrary::ForgetTemplates() { templates_.clear(); }
 
 std::string ContentLibrary::SceneName(int i) const {
   return i >= 0 && i < static_cast<int>(project_.sceneNames.size()) ? project_.sceneNames[i] : std::string();
@@ -191,6 +195,7 @@ std::vector<SceneObject*> ContentLibrary::BuildSceneObjects(Host& host, const st
 bool ContentLibrary::BuildScene(Host& host, const std::string& name) {
   int index = SceneIndex(name);
   if (index < 0) return false;
+  if (ContentUses* uses = host.Get<ContentUses>()) uses->StartScene(project_.scenePaths[index]);
   Problems p;
   auto roots = BuildSceneObjects(host, project_.scenePaths[index], p);
   // A scene with problems still runs with what could be built.

@@ -40,6 +40,9 @@ class ContentLibrary : public SceneSource {
     return dynamic_cast<T*>(GetAsset(relPath, error));
   }
   std::shared_ptr<const nlohmann::json> GetTemplate(const std::string& relPath, std::string& error);
+  // Templates are read again when next asked for (their files changed); copies made from the
+  // old trees keep them.
+  void ForgetTemplates();
 
   int SceneCount() const override { return static_cast<int>(project_.sceneNames.size()); }
   std::string SceneName(int buildIndex) const override;

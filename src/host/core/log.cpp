@@ -36,5 +36,6 @@ bool Log::Contains(const std::string& text) {
   return false;
 }
 void Log::SetEcho(bool echo) { g_echo = echo; }
+bool Log::Echo() { return g_echo; }
 
 }  // namespace host

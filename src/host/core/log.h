@@ -15,6 +15,7 @@ class Log {
   static void Clear();
   static bool Contains(const std::string& text);
   static void SetEcho(bool echo);  // print to stderr (default true)
+  static bool Echo();
 };
 
 }  // namespace host

@@ -24,6 +24,7 @@ class BatchingPainter : public Painter {
   void Clear(Color color) override;
   void Triangles(std::span<const PaintVertex> vertices, std::span<const int> indices, PictureId picture) override;
   PictureId Picture(const std::string& contentPath) override { return target_->Picture(contentPath); }
+  void ForgetFilePictures() override { target_->ForgetFilePictures(); }
   Vec2 PictureSize(PictureId picture) const override { return target_->PictureSize(picture); }
   void Text(std::string_view utf8, Vec2 boxMin, Vec2 boxMax, const TextStyle& style) override;
   PictureId PaintPicture(int width, int height, std::span<const PaintVertex> vertices,

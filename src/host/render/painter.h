@@ -50,6 +50,8 @@ class Painter {
                          PictureId picture = 0) = 0;
   // A PNG under the content folder, loaded once; 0 (logged once) when it cannot be read.
   virtual PictureId Picture(const std::string& contentPath) = 0;
+  // Pictures read from files are read again when next asked for (their files changed).
+  virtual void ForgetFilePictures() {}
   // Size in the picture's own pixels (a layer's: the screen's).
   virtual Vec2 PictureSize(PictureId picture) const = 0;
   // UTF-8 text laid out in the box [boxMin, boxMax]; an empty box places it at that point.

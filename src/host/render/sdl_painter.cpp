@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "host/content/content_uses.h"
 #include "host/core/log.h"
 #include "host/render/content_root.h"
 
@@ -152,6 +153,7 @@ SDL_Texture* SdlPainter::TextureOf(PictureId picture) const {
 }
 
 PictureId SdlPainter::Picture(const std::string& path) {
+  NoteContentUse(path);
   if (auto it = byPath_.find(path); it != byPath_.end()) return it->second;
   PictureId id = 0;
   std::string full = ContentPath(path);
@@ -165,6 +167,11 @@ PictureId SdlPainter::Picture(const std::string& path) {
   }
   byPath_[path] = id;
   return id;
+}
+
+void SdlPainter::ForgetFilePictures() {
+  for (auto& [path, id] : byPath_) FreePicture(id);
+  byPath_.clear();
 }
 
 Vec2 SdlPainter::PictureSize(PictureId picture) const {

@@ -25,6 +25,7 @@ class SdlPainter : public Painter {
   void Clear(Color color) override;
   void Triangles(std::span<const PaintVertex> vertices, std::span<const int> indices, PictureId picture) override;
   PictureId Picture(const std::string& contentPath) override;
+  void ForgetFilePictures() override;
   Vec2 PictureSize(PictureId picture) const override;
   void Text(std::string_view utf8, Vec2 boxMin, Vec2 boxMax, const TextStyle& style) override;
   PictureId PaintPicture(int width, int height, std::span<const PaintVertex> vertices,

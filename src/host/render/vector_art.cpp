@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
+#include "host/content/content_uses.h"
 #include "host/content/json_fields.h"
 #include "host/core/log.h"
 #include "host/render/content_root.h"
@@ -180,6 +181,7 @@ void TessellateArt(const VectorArt& art, float pixelsPerUnit, Mesh& out) {
 }
 
 const VectorArt* LoadVectorArt(const std::string& path) {
+  NoteContentUse(path);
   auto& cache = Cache();
   std::string full = ContentPath(path);
   if (auto it = cache.find(full); it != cache.end()) return it->second.get();

@@ -77,7 +77,7 @@ std::string LocaleLanguage(const std::string& locale) {
 }
 
 Localization::Localization(const std::filesystem::path& folder, SettingsStore* settings, ProblemSink Problem)
-    : settings_(settings) {
+    : folder_(folder), settings_(settings) {
   if (!Problem)
     Problem = [folder](const std::string& file, const std::string& pointer, const std::string& what) {
       Log::Error("Translations: " + (folder / file).string() + ": " + pointer + ": " + what);
@@ -210,6 +210,16 @@ void Localization::Attach(LocalizedComponent& c) {
 
 void Localization::Detach(LocalizedComponent& c) {
   std::erase_if(attached_, [&c](const Ref<LocalizedComponent>& r) { return r.Is(&c) || !r; });
+}
+
+void Localization::ReloadTables() {
+  if (folder_.empty()) return;
+  Localization fresh(folder_, nullptr);
+  tables_ = std::move(fresh.tables_);
+  reportedMissing_.clear();
+  // The language stays, unless the new tables lost it.
+  if (!Table(language_) && !SetLanguage(kFallbackLanguage, false)) return;
+  Redeliver();
 }
 
 void Localization::Redeliver() {

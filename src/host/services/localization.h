@@ -63,12 +63,17 @@ class Localization {
   std::string Format(const std::string& text) const;
   void SetToken(const std::string& name, const std::string& value);
 
+  // Reads the tables again from their folder (they changed) and hands every localized
+  // component its entry anew. Tables made in code stay as they are.
+  void ReloadTables();
+
   // Localized components while they are enabled.
   void Attach(LocalizedComponent& c);
   void Detach(LocalizedComponent& c);
 
  private:
   void Redeliver();
+  std::filesystem::path folder_;
   std::vector<LanguageTable> tables_;
   SettingsStore* settings_ = nullptr;
   std::string language_ = kFallbackLanguage;
