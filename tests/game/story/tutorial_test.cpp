@@ -1,11 +1,19 @@
 // The tutorial on a small field: a dog, a level manager that leaves the dog to the player, the
 // farmer's narrator, three trigger areas a token can be pushed into, and one hint per stage.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "game/mechanisms/set_active_on_trigger_enter.h"
 #include "game/story/narrate_script.h"
 #include "game/story/tutorial_script.h"
 #include "game/support/field.h"
+#include "host/content/checker.h"
 #include "host/ui/text.h"
 
 namespace game::test {
@@ -235,6 +243,35 @@ TEST_F(Tutorial, LockingTheGatesWithAMissionOpenLogsOnGateLockedAndNothingElse) 
   EXPECT_EQ(farmer->currentStep, 6);
   EXPECT_FALSE(farmer->narrateMode);
   EXPECT_EQ(text->text, typed);
+}
+
+// The shipped tutorial with a farmer of five phrases and no gate-opening explanation: the
+// checker names both before the level is played.
+TEST(TutorialCheck, TooFewPhrasesAndNoExplanationAreNamedWithTheirField) {
+  namespace fs = std::filesystem;
+  RegisterGameTypes();
+  const fs::path dir = fs::temp_directory_path() / ("flockwork-tutorial-check-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::copy(FLOCKWORK_CONTENT_DIR, dir, fs::copy_options::recursive);
+  const fs::path scene = dir / "scenes" / "Tutorial.json";
+  nlohmann::json j = nlohmann::json::parse(std::ifstream(scene));
+  for (auto& o : j["objects"]) {
+    if (o.value("id", "") == "farmerTalk") {
+      auto& phrases = o["override"]["NarrateScript"]["phrases"];
+      phrases.erase(phrases.begin() + 5, phrases.end());
+    }
+    if (o.value("name", "") == "Tutorial") o["components"][0]["Tutorials"] = nlohmann::json::array();
+  }
+  std::ofstream(scene, std::ios::trunc) << j.dump(1);
+  std::vector<std::string> lines;
+  for (auto& p : host::CheckContent(dir)) lines.push_back(p.Text());
+  fs::remove_all(dir);
+  ASSERT_EQ(lines.size(), 2u) << (lines.empty() ? "" : lines[0]);
+  EXPECT_NE(lines[0].find("scenes/Tutorial.json: "), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("/FarmerNarrateScript: TutorialScript on \"Tutorial\": has 5 phrases; the tutorial needs at least 7"),
+            std::string::npos)
+      << lines[0];
+  EXPECT_NE(lines[1].find("/Tutorials: TutorialScript on \"Tutorial\": needs its first object"), std::string::npos) << lines[1];
 }
 
 }  // namespace
