@@ -11,6 +11,7 @@
 #include "game/story/park_scene_win.h"
 #include "game/story/park_stick.h"
 #include "game/story/select_dialogue.h"
+#include "game/story/tutorial_script.h"
 #include "host/content/component_registry.h"
 
 namespace game {
@@ -24,6 +25,7 @@ void RegisterStoryTypes() {
   registry.Add<LocalizedDialogueBox>();
   registry.Add<LoaclizedDogBarkings>();
   registry.Add<HoverOverParent>();
+  registry.Add<TutorialScript>();
   // The lake scene.
   registry.Add<LakeStick>();
   registry.Add<LakeSceneWin>();
