@@ -20,14 +20,9 @@ using testing_support::TempDir;
 
 TEST(GatesLevel, TheAutopilotShutsTheGateBehindTheFlockAndTheWinSealsIt) {
   TempDir data("gates-data"), config("gates-config");
-  game::SessionOptions o;
-  testing_support::UseShippedContent(o, data, config);
-  o.seed = 3;
-  host::Log::Clear();
-  game::GameSession session(o);
-  game::InstallAutopilot(session.host());
-  ASSERT_TRUE(session.Start("Gates"));
-  host::Host& h = session.host();
+  auto session = testing_support::AutopilotSession("Gates", 3, data, config);
+  ASSERT_TRUE(session);
+  host::Host& h = session->host();
   auto* locker = h.scene().FindFirst<game::GatesLocker>();
   auto* corral = h.scene().FindFirst<game::SheepsInsideCorral>();
   ASSERT_TRUE(locker && corral && locker->gate);

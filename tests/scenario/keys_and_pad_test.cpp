@@ -182,7 +182,7 @@ TEST_F(Played, TheMenusNewGameButtonIsPressedByFocusAndEnterAndAPointerHidesTheF
   EXPECT_EQ(Focused(), "New game");
   Input::InjectKey(Key::Enter, true);
   Frame(2);
-  EXPECT_EQ(session->host().activeSceneName(), "Level1");  // build index 1
+  EXPECT_EQ(session->host().activeSceneName(), "Tutorial");  // build index 1
   // The menu's tune went with the menu, and the field's ambience came with the level.
   std::vector<host::AudioSystem::Kind> kinds;
   for (auto& p : session->host().Get<host::AudioSystem>()->journal())

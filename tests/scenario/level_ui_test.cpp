@@ -256,7 +256,7 @@ TEST_F(LevelScreen, TheMenusContinueButtonStartsTheFirstLevelForANewPlayer) {
   Frame();
   Input::InjectPointer(PointerAction::Up, c.x, c.y);
   Frame(2);
-  EXPECT_EQ(session->host().activeSceneName(), "Level1");
+  EXPECT_EQ(session->host().activeSceneName(), "Tutorial");
 }
 
 }  // namespace

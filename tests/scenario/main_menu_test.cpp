@@ -278,7 +278,7 @@ TEST_F(Menu, ErasingAsksFirstThenRestoresANewPlayerAndReloadsTheMenu) {
   EXPECT_EQ(session->host().activeSceneName(), "MainMenu");
   EXPECT_EQ(progress().BonesCollected, 0);
   EXPECT_FALSE(progress().AllLevels[2]->Available);
-  EXPECT_EQ(progress().currentLevel, "Level1");
+  EXPECT_EQ(progress().currentLevel, "Tutorial");  // a new player starts with the tutorial
   EXPECT_FLOAT_EQ(session->settings().GetFloat("joystick_size", -1), 0.5f);
   EXPECT_EQ(Panels(), "none");  // a fresh menu
   Frame();

@@ -4,11 +4,14 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "game/autopilot/autopilot.h"
 #include "game/session.h"
+#include "host/core/log.h"
 #include "support/run_binary.h"
 
 namespace testing_support {
@@ -17,6 +20,19 @@ inline void UseShippedContent(game::SessionOptions& o, const TempDir& data, cons
   o.content = FLOCKWORK_CONTENT_DIR;
   o.dataDir = data.path;
   o.configDir = config.path;
+}
+
+// A shipped level played by the autopilot from its first frame, with a fresh log.
+inline std::unique_ptr<game::GameSession> AutopilotSession(const std::string& scene, unsigned seed, const TempDir& data,
+                                                           const TempDir& config) {
+  game::SessionOptions o;
+  UseShippedContent(o, data, config);
+  o.seed = seed;
+  host::Log::Clear();
+  auto session = std::make_unique<game::GameSession>(o);
+  game::InstallAutopilot(session->host());
+  if (!session->Start(scene)) return nullptr;
+  return session;
 }
 
 // The best time the save file in `data` holds for the level of `scene`.

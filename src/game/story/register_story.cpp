@@ -7,7 +7,11 @@
 #include "game/story/loaclized_dog_barkings.h"
 #include "game/story/localized_dialogue_box.h"
 #include "game/story/narrate_script.h"
+#include "game/story/park_farmer.h"
+#include "game/story/park_scene_win.h"
+#include "game/story/park_stick.h"
 #include "game/story/select_dialogue.h"
+#include "game/story/tutorial_script.h"
 #include "host/content/component_registry.h"
 
 namespace game {
@@ -21,9 +25,14 @@ void RegisterStoryTypes() {
   registry.Add<LocalizedDialogueBox>();
   registry.Add<LoaclizedDogBarkings>();
   registry.Add<HoverOverParent>();
+  registry.Add<TutorialScript>();
   // The lake scene.
   registry.Add<LakeStick>();
   registry.Add<LakeSceneWin>();
+  // The park scene.
+  registry.Add<ParkStick>();
+  registry.Add<ParkFarmer>();
+  registry.Add<ParkSceneWin>();
 }
 
 }  // namespace game

@@ -28,12 +28,16 @@ TEST(CampaignContent, RecordsLoadAndFitTogether) {
     listed.insert(l.get());
   }
   EXPECT_EQ(listed.size(), progress->AllLevels.size()) << "each level once";
-  EXPECT_TRUE(progress->AllLevels[0]->Available);
-  EXPECT_EQ(progress->currentLevel, progress->AllLevels[0]->currentSceneName);
+  // A new player starts where currentLevel says (the tutorial, appended after the levels it leads to).
+  const Level* first = nullptr;
+  for (auto& l : progress->AllLevels)
+    if (l->currentSceneName == progress->currentLevel) first = l.get();
+  ASSERT_NE(first, nullptr) << progress->currentLevel << " is not in AllLevels";
+  EXPECT_TRUE(first->Available);
 
   // The story chain from the first level reaches every level that is not a bonus level.
   std::set<const Level*> chained;
-  for (const Level* l = progress->AllLevels[0].get(); l && chained.insert(l).second; l = l->NextLevel.get())
+  for (const Level* l = first; l && chained.insert(l).second; l = l->NextLevel.get())
     EXPECT_TRUE(listed.count(l)) << l->path() << " is not in AllLevels";
   for (const Level* l : listed)
     if (!l->IsSpecial) {
