@@ -145,7 +145,8 @@ TEST(ShearingLevel, TheAutopilotDrivesTheFlockThroughTheShedAndWinsWithEveryShee
   EXPECT_EQ(start.woolly, pen->goalCount);
   EXPECT_EQ(start.shorn, 0);
   int groupsAtStart[3] = {0, 0, 0};
-  for (host::SceneObject* s : h.scene().FindWithTag("sheep")) ++groupsAtStart[s->GetComponent<game::SheepGroup>()->group];
+  for (host::SceneObject* s : h.scene().FindWithTag("sheep"))
+    ++groupsAtStart[s->GetComponent<game::SheepGroup>()->group];
 
   for (int frame = 0; frame < 60 * 240 && !Won(); ++frame) {
     h.Frame(1.0f / 60.0f);

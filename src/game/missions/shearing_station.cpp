@@ -49,8 +49,10 @@ void ShearingStation::Describe(host::FieldVisitor& v) {
 }
 
 void ShearingStation::Validate(host::ContentRules& rules) {
-  if (ShearingStations.empty()) rules.Problem("ShearingStations", "needs a machine per sheep group (entry g - 1 serves group g)");
-  if (CutSheepsTypes.empty()) rules.Problem("CutSheepsTypes", "needs a shorn sheep template per sheep group (entry g - 1 serves group g)");
+  if (ShearingStations.empty())
+    rules.Problem("ShearingStations", "needs a machine per sheep group (entry g - 1 serves group g)");
+  if (CutSheepsTypes.empty())
+    rules.Problem("CutSheepsTypes", "needs a shorn sheep template per sheep group (entry g - 1 serves group g)");
   // A rule's field is one name: the entry is said in the message.
   for (std::size_t i = 0; i < ShearingStations.size(); ++i) {
     std::string entry = "entry " + std::to_string(i) + " (group " + std::to_string(i + 1) + ")";
@@ -64,7 +66,8 @@ void ShearingStation::Validate(host::ContentRules& rules) {
       rules.Problem("CutSheepsTypes", "entry " + std::to_string(i) + " (group " + std::to_string(i + 1) +
                                           ") must name a shorn sheep template");
   if (!ShearingStations.empty() && !CutSheepsTypes.empty() && ShearingStations.size() != CutSheepsTypes.size())
-    rules.Problem("CutSheepsTypes", "has " + std::to_string(CutSheepsTypes.size()) + " entries, but ShearingStations has " +
+    rules.Problem("CutSheepsTypes", "has " + std::to_string(CutSheepsTypes.size()) +
+                                        " entries, but ShearingStations has " +
                                         std::to_string(ShearingStations.size()) + ": each group needs both");
 }
 
@@ -89,13 +92,11 @@ void ShearingStation::LockEntrance(bool locked) {
 }
 
 host::SceneObject* ShearingStation::MachineFor(int group) {
-  std::string field = "ShearingStations/" + std::to_string(group - 1);
-  if (group > static_cast<int>(ShearingStations.size())) {
-    ReportOnce(field, "no machine for group " + std::to_string(group) + "; such sheep are unloaded");
-    return nullptr;
-  }
-  host::SceneObject* machine = ShearingStations[group - 1].get();
-  if (!machine) ReportOnce(field, "no machine for group " + std::to_string(group) + "; such sheep are unloaded");
+  host::SceneObject* machine =
+      group <= static_cast<int>(ShearingStations.size()) ? ShearingStations[group - 1].get() : nullptr;
+  if (!machine)
+    ReportOnce("ShearingStations/" + std::to_string(group - 1),
+               "no machine for group " + std::to_string(group) + "; such sheep are unloaded");
   return machine;
 }
 
@@ -125,7 +126,8 @@ void ShearingStation::CheckSheepGroup(host::SceneObject& sheep) {
   machine->SetActive(true);
   ShearingStationAnimator = AnimatorOf(*machine);
   if (!ShearingStationAnimator)
-    ReportOnce("ShearingStations/" + std::to_string(group - 1), "'" + machine->name + "' carries no Animator; it cuts unseen");
+    ReportOnce("ShearingStations/" + std::to_string(group - 1),
+               "'" + machine->name + "' carries no Animator; it cuts unseen");
   host().scene().Destroy(sheep);
   StartRoutine(CuttingInSeconds(group));
 }
