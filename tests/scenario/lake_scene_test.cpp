@@ -81,7 +81,7 @@ TEST(LakeScene, TheDogFetchesTheStickFromTheBankAndTheFadeLeadsOn) {
   lake.session->RunFrames(4 * 60);
   EXPECT_FALSE(fade->activeSelf()) << "the dog holds the stick a while first";
   lake.session->RunFrames(5 * 60);
-  EXPECT_EQ(lake.session->host().activeSceneName(), "Level1") << "the fade has led on";
+  EXPECT_EQ(lake.session->host().activeSceneName(), "Wolves") << "the fade has led on";
   EXPECT_GT(testing_support::SavedResult(lake.data, "Lake"), 0) << "the scene's time is kept";
 }
 
