@@ -91,6 +91,11 @@ void AutopilotSystem::Release(bool away) {
   pressed_ = false;
 }
 
+void AutopilotSystem::HandsOff() {
+  Release(false);
+  PressArrows({});
+}
+
 void AutopilotSystem::LogMode(ShepherdPlanner::Mode mode) {
   if (mode == ShepherdPlanner::Mode::Hold || logged_ == mode) return;
   logged_ = mode;
@@ -111,8 +116,7 @@ void AutopilotSystem::Input() {
   bool paused = manager && manager->pauseScreen && manager->pauseScreen->activeInHierarchy();
   bool over = manager ? !manager->isActiveAndEnabled() : !planned;
   if (!joystick || !dog || over || paused || (!planned && !joystick->object().activeInHierarchy())) {
-    Release(false);
-    PressArrows({});
+    HandsOff();
     return;
   }
   Field& f = *field_;
@@ -131,8 +135,7 @@ void AutopilotSystem::Input() {
     ReadActors(host_, f.view);
   }
   if (planned && !f.plan) {
-    Release(false);
-    PressArrows({});
+    HandsOff();
     return;
   }
   Vec2 stick;
@@ -181,8 +184,7 @@ void AutopilotSystem::Tap(Vec2 at, PlanRunner& plan) {
 void AutopilotSystem::Steer(Vec2 stick, FloatingJoystick& joystick) {
   // A joystick that is not shown (the dog not selected yet) takes no finger.
   if (!joystick.object().activeInHierarchy()) {
-    Release(false);
-    PressArrows({});
+    HandsOff();
     return;
   }
   if (hands_ == AutopilotHands::Keys) {

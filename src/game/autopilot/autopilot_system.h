@@ -59,6 +59,8 @@ class AutopilotSystem final : public host::HostSystem {
   void Steer(host::Vec2 stick, FloatingJoystick& joystick);
   void Press(host::Vec2 at);
   void Release(bool away);
+  // Lifts the finger where it is and lets go of every arrow.
+  void HandsOff();
   void LogMode(ShepherdPlanner::Mode mode);
   void LogGuard(WolfGuard::Mode mode);
   // A wolf level's field, or none.
