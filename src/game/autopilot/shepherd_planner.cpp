@@ -6,6 +6,8 @@
 #include <optional>
 #include <queue>
 
+#include "game/autopilot/turn.h"
+
 namespace game {
 
 using host::Vec2;
@@ -15,12 +17,6 @@ namespace {
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
 constexpr int kDy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
-
-Vec2 Turn(Vec2 v, float degrees) {
-  float a = degrees * host::kDegToRad;
-  float c = std::cos(a), s = std::sin(a);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "game/autopilot/turn.h"
+
 namespace game {
 
 using host::Vec2;
@@ -14,12 +16,6 @@ Vec2 Centre(const std::vector<Vec2>& points) {
   Vec2 c{};
   for (Vec2 p : points) c = c + p;
   return points.empty() ? c : c / static_cast<float>(points.size());
-}
-
-Vec2 Turn(Vec2 v, float degrees) {
-  float r = degrees * host::kDegToRad;
-  float c = std::cos(r), s = std::sin(r);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
 // Distance from `c` to the segment a–b.
