@@ -24,7 +24,6 @@ void BarnWatch::Set(std::vector<Vec2> doors, int wanted) {
 }
 
 std::optional<Vec2> BarnWatch::Steer(Vec2 dog, const std::vector<Vec2>& sheep, float dt) {
-  waiting_ = false;
   if (done_) return std::nullopt;
   int seen = static_cast<int>(sheep.size());
   if (seen > seen_) sinceNew_ = 0;
@@ -36,7 +35,6 @@ std::optional<Vec2> BarnWatch::Steer(Vec2 dog, const std::vector<Vec2>& sheep, f
     done_ = true;
     return std::nullopt;
   }
-  waiting_ = true;
   Vec2 nearest{};
   float best = p_.clearance;
   for (Vec2 d : doors_)

@@ -29,7 +29,6 @@ class BarnWatch {
   // The stick while waiting (`dt` seconds since the last call), or none once the shepherd
   // should herd.
   std::optional<host::Vec2> Steer(host::Vec2 dog, const std::vector<host::Vec2>& sheep, float dt);
-  bool waiting() const { return waiting_; }
 
  private:
   BarnWatchParams p_;
@@ -37,7 +36,6 @@ class BarnWatch {
   int wanted_ = 0;
   int seen_ = 0;
   float sinceNew_ = 0;
-  bool waiting_ = false;
   bool done_ = false;
 };
 

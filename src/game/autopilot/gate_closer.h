@@ -33,7 +33,6 @@ class GateCloser {
  public:
   // Finds the scene's gates: each locker with a hinged leaf that carries a latch.
   void Read(host::Host& host);
-  bool any() const { return !gates_.empty(); }
   // The stick for the first gate that is not latched yet; none when every gate is.
   std::optional<host::Vec2> Steer(host::Vec2 dog);
 
