@@ -3,7 +3,6 @@
 #include <string>
 
 #include "host/core/log.h"
-#include "host/core/scene.h"
 #include "host/core/scene_object.h"
 #include "host/physics2d/collider2d.h"
 #include "host/render/camera.h"
@@ -81,7 +80,7 @@ void PlanRunner::Finish(host::Host& host, const LevelView& view) {
   Begin(host, view, next);
 }
 
-bool PlanRunner::Over(host::Host& host, const PlanStep& step, const LevelView& view) const {
+bool PlanRunner::Over(const PlanStep& step, const LevelView& view) const {
   if (step.timeout > 0 && elapsed_ >= step.timeout) return true;
   host::SceneObject* target = step.target.get();
   switch (step.kind) {
@@ -99,7 +98,7 @@ bool PlanRunner::Over(host::Host& host, const PlanStep& step, const LevelView& v
       }
       return true;
     case PlanStep::Kind::Herd: {
-      int want = step.count > 0 ? step.count : static_cast<int>(host.scene().FindWithTag("sheep").size());
+      int want = step.count > 0 ? step.count : static_cast<int>(view.sheep.size());
       return SheepIn(area_, view.sheep) >= want;
     }
     case PlanStep::Kind::Corral: return false;
@@ -118,7 +117,7 @@ PlanOrder PlanRunner::Next(host::Host& host, const LevelView& view, float dt) {
   for (std::size_t guard = plan_ ? plan_->steps.size() : 0; !through_ && guard > 0; --guard) {
     PlanStep* step = plan_ ? plan_->Step(index_) : nullptr;
     if (!step) break;
-    if (!Over(host, *step, view)) break;
+    if (!Over(*step, view)) break;
     Finish(host, view);
   }
   PlanStep* step = !through_ && plan_ ? plan_->Step(index_) : nullptr;

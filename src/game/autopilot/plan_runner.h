@@ -32,7 +32,7 @@ class PlanRunner {
  private:
   void Begin(host::Host& host, const LevelView& view, int index);
   void Finish(host::Host& host, const LevelView& view);
-  bool Over(host::Host& host, const PlanStep& step, const LevelView& view) const;
+  bool Over(const PlanStep& step, const LevelView& view) const;
 
   host::Ref<AutopilotPlan> plan_;
   int index_ = -1;
