@@ -21,6 +21,7 @@ class WolfSight {
     host::Vec2 at;
   };
   std::vector<Seen> last_;
+  std::vector<Seen> now_;  // the look in progress
 };
 
 }  // namespace game
