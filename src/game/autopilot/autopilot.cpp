@@ -48,18 +48,14 @@ void AutopilotSystem::Look() {
   auto* joystick = scene.FindFirst<FloatingJoystick>(true);
   if (!dog || !joystick) return;
   if (auto* plan = scene.FindFirst<AutopilotPlan>()) {
-    auto f = std::make_unique<Field>();
-    f->dog = dog;
-    f->joystick = joystick;
+    auto f = std::make_unique<Field>(*dog, *joystick);
     f->plan = std::make_unique<PlanRunner>(*plan);
     field_ = std::move(f);
     return;
   }
   if ((field_ = LookForWolves(*dog, *joystick))) return;
   if (!scene.FindFirst<SheepsInsideCorral>()) return;
-  auto f = std::make_unique<Field>();
-  f->dog = dog;
-  f->joystick = joystick;
+  auto f = std::make_unique<Field>(*dog, *joystick);
   if (SetUpCorral(*f)) field_ = std::move(f);
 }
 

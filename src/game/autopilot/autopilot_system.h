@@ -33,6 +33,7 @@ class AutopilotSystem final : public host::HostSystem {
 
  private:
   struct Field {
+    Field(GoodBoy& d, FloatingJoystick& j) : dog(&d), joystick(&j) {}
     host::Ref<GoodBoy> dog;
     host::Ref<FloatingJoystick> joystick;
     CorralView corral;
