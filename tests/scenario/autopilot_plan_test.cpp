@@ -27,13 +27,8 @@ using testing_support::TempDir;
 struct PlanFixture : ::testing::Test {
   PlanFixture() : data("plan-data"), config("plan-config") {}
   void Start(const std::string& scene) {
-    game::SessionOptions o;
-    testing_support::UseShippedContent(o, data, config);
-    o.seed = 2;
-    host::Log::Clear();
-    session = std::make_unique<game::GameSession>(o);
-    game::InstallAutopilot(session->host());
-    ASSERT_TRUE(session->Start(scene));
+    session = testing_support::AutopilotSession(scene, 2, data, config);
+    ASSERT_TRUE(session);
     planObject = scene_().CreateObject("Plan");
     plan = planObject->AddComponent<AutopilotPlan>();
   }
@@ -96,12 +91,8 @@ TEST_F(PlanFixture, GoesWaitsThenHandsOverToTheCorralPlayAndWins) {
   EXPECT_EQ(StepsBegun("Autopilot: step 2 Corral"), 1);
 
   // Then the corral play wins the level.
-  auto won = [] {
-    game::GameManager* m = game::GameManager::instance.get();
-    return m && !m->isActiveAndEnabled();
-  };
-  for (int f = 0; f < 60 * 200 && !won(); ++f) session->RunFrames(1);
-  EXPECT_TRUE(won());
+  for (int f = 0; f < 60 * 200 && !testing_support::LevelEnded(); ++f) session->RunFrames(1);
+  EXPECT_TRUE(testing_support::LevelEnded());
   EXPECT_TRUE(host::Log::Contains("Autopilot: driving"));
 }
 

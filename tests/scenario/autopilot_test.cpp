@@ -9,8 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/autopilot/autopilot.h"
-#include "game/level/game_manager.h"
 #include "game/session.h"
 #include "host/core/log.h"
 #include "host/input/input.h"
@@ -23,14 +21,9 @@ using testing_support::TempDir;
 
 TEST(Autopilot, IdlesInTheMenuThenWinsLevel1ThroughTheJoystick) {
   TempDir data("autopilot-data"), config("autopilot-config");
-  game::SessionOptions o;
-  testing_support::UseShippedContent(o, data, config);
-  o.seed = 4;
-  host::Log::Clear();
-  game::GameSession session(o);
-  game::InstallAutopilot(session.host());
-  ASSERT_TRUE(session.Start("MainMenu"));
-  host::Host& h = session.host();
+  auto session = testing_support::AutopilotSession("MainMenu", 4, data, config);
+  ASSERT_TRUE(session);
+  host::Host& h = session->host();
 
   // No dog, no corral: no finger.
   for (int i = 0; i < 60; ++i) {
@@ -42,16 +35,12 @@ TEST(Autopilot, IdlesInTheMenuThenWinsLevel1ThroughTheJoystick) {
   h.LoadScene("Level1");
   h.Frame(1.0f / 60.0f);
   ASSERT_EQ(h.activeSceneName(), "Level1");
-  auto won = [] {
-    game::GameManager* m = game::GameManager::instance.get();
-    return m && !m->isActiveAndEnabled();
-  };
   int held = 0, frames = 0;
-  for (; frames < 60 * 240 && !won(); ++frames) {
+  for (; frames < 60 * 240 && !testing_support::LevelEnded(); ++frames) {
     h.Frame(1.0f / 60.0f);
     held += host::Input::PointerHeld() ? 1 : 0;
   }
-  ASSERT_TRUE(won()) << "not won after 240 s";
+  ASSERT_TRUE(testing_support::LevelEnded()) << "not won after 240 s";
   // The finger was down the whole way, bar the frame it took to put it down.
   EXPECT_GE(held, frames - 3);
   // It comes up once the level is over.

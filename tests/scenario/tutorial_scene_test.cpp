@@ -5,7 +5,6 @@
 
 #include <iostream>
 
-#include "game/level/game_manager.h"
 #include "game/story/narrate_script.h"
 #include "game/story/tutorial_script.h"
 #include "host/core/log.h"
@@ -31,20 +30,16 @@ TEST(TutorialScene, ThePlanLeadsThroughEveryStageToTheLockedGateAndTheWin) {
       if (h && h->activeSelf()) return true;
     return false;
   };
-  auto won = [] {
-    game::GameManager* m = game::GameManager::instance.get();
-    return m && !m->isActiveAndEnabled();
-  };
   // The stages in the order their hints were first seen.
   std::string stages;
   const std::vector<host::Ref<host::SceneObject>>* groups[] = {&tutorial->Stage0, &tutorial->Stage1, &tutorial->Stage2,
                                                                &tutorial->Stage3};
-  for (int f = 0; f < 60 * 200 && !won(); ++f) {
+  for (int f = 0; f < 60 * 200 && !testing_support::LevelEnded(); ++f) {
     session->RunFrames(1);
     for (int s = 0; s < 4; ++s)
       if (shown(*groups[s]) && stages.find(char('0' + s)) == std::string::npos) stages += char('0' + s);
   }
-  EXPECT_TRUE(won());
+  EXPECT_TRUE(testing_support::LevelEnded());
   EXPECT_EQ(stages, "123") << "the dog is tapped at once, so the select-the-dog hints never show";
   EXPECT_FALSE(shown(tutorial->Stage1) || shown(tutorial->Stage2));
   EXPECT_FALSE(tutorial->LockYourselfHint->activeSelf());
