@@ -245,11 +245,12 @@ void JsonFieldReader::Field(const char* name, std::vector<bool>& v) {
   v = std::move(out);
 }
 
-void JsonFieldReader::Field(const char* name, std::vector<int>& v) {
+template <class T>
+void JsonFieldReader::ReadNumberList(const char* name, std::vector<T>& v) {
   const json* j = Member(name);
   if (!j) return;
-  if (!j->is_array()) return Bad(Ptr(name), "must be an array of whole numbers");
-  std::vector<int> out(j->size());
+  if (!j->is_array()) return Bad(Ptr(name), std::is_integral_v<T> ? "must be an array of whole numbers" : "must be an array of numbers");
+  std::vector<T> out(j->size());
   for (std::size_t i = 0; i < j->size(); ++i) {
     std::string ptr = Ptr(name) + "/" + std::to_string(i);
     if (!ReadNumber((*j)[i], ptr, out[i]) || !MeetsMin(out[i], ptr)) return;
@@ -257,17 +258,8 @@ void JsonFieldReader::Field(const char* name, std::vector<int>& v) {
   v = std::move(out);
 }
 
-void JsonFieldReader::Field(const char* name, std::vector<float>& v) {
-  const json* j = Member(name);
-  if (!j) return;
-  if (!j->is_array()) return Bad(Ptr(name), "must be an array of numbers");
-  std::vector<float> out(j->size());
-  for (std::size_t i = 0; i < j->size(); ++i) {
-    std::string ptr = Ptr(name) + "/" + std::to_string(i);
-    if (!ReadNumber((*j)[i], ptr, out[i]) || !MeetsMin(out[i], ptr)) return;
-  }
-  v = std::move(out);
-}
+void JsonFieldReader::Field(const char* name, std::vector<int>& v) { ReadNumberList(name, v); }
+void JsonFieldReader::Field(const char* name, std::vector<float>& v) { ReadNumberList(name, v); }
 
 void JsonFieldReader::Field(const char* name, std::vector<std::string>& v) {
   const json* j = Member(name);
