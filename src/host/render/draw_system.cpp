@@ -110,11 +110,7 @@ std::size_t WorldDrawSystem::DrawLayer(const DrawContext& ctx, const Camera& cam
   }
   // The clear leaves the bars of a letterboxed window black; the layer covers the rest.
   batch_.Clear(camera.backgroundColor);
-  Vec2 s = view.screen;
-  Color white;
-  const PaintVertex quad[4] = {{{0, 0}, white, {0, 1}}, {{s.x, 0}, white, {1, 1}}, {s, white, {1, 0}}, {{0, s.y}, white, {0, 0}}};
-  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-  batch_.Triangles(quad, kQuad, layer_);
+  PaintPictureQuad(batch_, {0, 0}, view.screen, Color{}, layer_);
   return n;
 }
 
