@@ -3,16 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <functional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "game/actors/sheeping.h"
 #include "game/actors/spawn_sheep_in_the_bush.h"
-#include "game/autopilot/autopilot.h"
-#include "game/level/game_manager.h"
 #include "game/missions/sheeps_inside_corral.h"
 #include "game/session.h"
 #include "host/core/log.h"
@@ -26,14 +20,9 @@ using testing_support::TempDir;
 
 TEST(BarnLevel, SheepComeOutOfTheBarnAndTheAutopilotPensThemAllWithTheHiddenOne) {
   TempDir data("barn-data"), config("barn-config");
-  game::SessionOptions o;
-  testing_support::UseShippedContent(o, data, config);
-  o.seed = 2;
-  host::Log::Clear();
-  game::GameSession session(o);
-  game::InstallAutopilot(session.host());
-  ASSERT_TRUE(session.Start("Barn"));
-  host::Host& h = session.host();
+  auto session = testing_support::AutopilotSession("Barn", 2, data, config);
+  ASSERT_TRUE(session);
+  host::Host& h = session->host();
   h.Frame(1.0f / 60.0f);
   auto* barn = h.scene().FindFirst<game::Sheeping>();
   auto* hider = h.scene().FindFirst<game::SpawnSheepInTheBush>();
@@ -48,15 +37,11 @@ TEST(BarnLevel, SheepComeOutOfTheBarnAndTheAutopilotPensThemAllWithTheHiddenOne)
   EXPECT_EQ(h.scene().FindWithTag("sheep").size(), 1u);
   EXPECT_EQ(corral->goalCount, barn->count + 1);
 
-  auto won = [] {
-    game::GameManager* m = game::GameManager::instance.get();
-    return m && !m->isActiveAndEnabled();
-  };
   auto* dog = h.scene().Find("Dog");
   ASSERT_TRUE(dog);
   int out = 0;
   float nearestToDoorWhileComing = 1e9f;
-  for (int frame = 0; frame < 60 * 240 && !won(); ++frame) {
+  for (int frame = 0; frame < 60 * 240 && !testing_support::LevelEnded(); ++frame) {
     h.Frame(1.0f / 60.0f);
     if (barn->released() > out) {
       // Each new sheep appears at the door.
@@ -69,24 +54,14 @@ TEST(BarnLevel, SheepComeOutOfTheBarnAndTheAutopilotPensThemAllWithTheHiddenOne)
     if (out < barn->count)
       nearestToDoorWhileComing = std::min(nearestToDoorWhileComing, host::Distance(dog->transform().position(), door));
   }
-  ASSERT_TRUE(won()) << "not won after 240 s";
+  ASSERT_TRUE(testing_support::LevelEnded()) << "not won after 240 s";
   EXPECT_EQ(out, barn->count);
   EXPECT_GT(nearestToDoorWhileComing, 5.0f) << "the dog crowded the door while sheep came out";
   EXPECT_TRUE(host::Log::Contains("Autopilot: waiting for the sheep to come out"));
   EXPECT_TRUE(hider->released()) << "the hidden sheep was penned without leaving its bush";
 
   // The best time is saved on the barn's level record (levels nest through NextLevel).
-  std::ifstream in(data.path / "gameProgress");
-  auto saved = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
-  double result = 0;
-  std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& j) {
-    if (j.is_object() && j.value("currentSceneName", "") == "Barn" && j.contains("result"))
-      result = j["result"].get<double>();
-    if (j.is_structured())
-      for (const auto& v : j) find(v);
-  };
-  find(saved);
-  EXPECT_GT(result, 0);
+  EXPECT_GT(testing_support::SavedResult(data, "Barn"), 0);
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 // The level's plan (flock onto the raft, dog onto its button, ride, pen them) wins it.
 #include <gtest/gtest.h>
 
-#include "game/autopilot/autopilot.h"
-#include "game/level/game_manager.h"
 #include "game/mechanisms/crossing.h"
 #include "game/missions/sheeps_inside_corral.h"
 #include "scenario/example_session.h"
@@ -70,20 +68,12 @@ TEST_F(CrossingLevel, TheRiverStopsTheDogAndTheFerryButtonCarriesDogAndSheepAcro
 
 TEST(CrossingLevelPlan, TheAutopilotFerriesTheFlockOverAndPensIt) {
   testing_support::TempDir data("crossing-data"), config("crossing-config");
-  game::SessionOptions o;
-  testing_support::UseShippedContent(o, data, config);
-  o.seed = 7;
-  game::GameSession session(o);
-  game::InstallAutopilot(session.host());
-  ASSERT_TRUE(session.Start("Crossing"));
-  auto won = [] {
-    game::GameManager* m = game::GameManager::instance.get();
-    return m && !m->isActiveAndEnabled();
-  };
-  for (int f = 0; f < 60 * 180 && !won(); ++f) session.RunFrames(1);
-  ASSERT_TRUE(won()) << "not won after 180 s";
+  auto session = testing_support::AutopilotSession("Crossing", 7, data, config);
+  ASSERT_TRUE(session);
+  for (int f = 0; f < 60 * 180 && !testing_support::LevelEnded(); ++f) session->RunFrames(1);
+  ASSERT_TRUE(testing_support::LevelEnded()) << "not won after 180 s";
   // Every sheep went over the water: all of them stand east of the river.
-  for (host::SceneObject* s : session.host().scene().FindWithTag("sheep")) EXPECT_GT(s->transform().position().x, 4);
+  for (host::SceneObject* s : session->host().scene().FindWithTag("sheep")) EXPECT_GT(s->transform().position().x, 4);
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 // through the joystick, and the win seals the leaf.
 #include <gtest/gtest.h>
 
-#include "game/autopilot/autopilot.h"
-#include "game/level/game_manager.h"
 #include "game/missions/gates_locker.h"
 #include "game/missions/sheeps_inside_corral.h"
 #include "game/session.h"
@@ -28,16 +26,12 @@ TEST(GatesLevel, TheAutopilotShutsTheGateBehindTheFlockAndTheWinSealsIt) {
   ASSERT_TRUE(locker && corral && locker->gate);
   EXPECT_FALSE(locker->Locked()) << "the gate stands open at the start";
 
-  auto won = [] {
-    game::GameManager* m = game::GameManager::instance.get();
-    return m && !m->isActiveAndEnabled();
-  };
   bool lockedBeforeAllIn = false;
-  for (int frame = 0; frame < 60 * 240 && !won(); ++frame) {
+  for (int frame = 0; frame < 60 * 240 && !testing_support::LevelEnded(); ++frame) {
     h.Frame(1.0f / 60.0f);
     if (locker->Locked() && corral->current < corral->goalCount) lockedBeforeAllIn = true;
   }
-  ASSERT_TRUE(won()) << "not won after 240 s";
+  ASSERT_TRUE(testing_support::LevelEnded()) << "not won after 240 s";
   EXPECT_FALSE(lockedBeforeAllIn) << "the gate was shut on sheep still outside";
   EXPECT_TRUE(locker->Locked());
   EXPECT_TRUE(host::Log::Contains("Autopilot: shutting gate 'Gate'"));

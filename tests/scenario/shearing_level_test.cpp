@@ -12,8 +12,6 @@
 #include <nlohmann/json.hpp>
 
 #include "game/actors/sheep_group.h"
-#include "game/autopilot/autopilot.h"
-#include "game/level/game_manager.h"
 #include "game/missions/shearing_station.h"
 #include "game/missions/sheeps_inside_corral.h"
 #include "host/anim/animator.h"
@@ -24,11 +22,6 @@
 namespace {
 
 using testing_support::TempDir;
-
-bool Won() {
-  game::GameManager* m = game::GameManager::instance.get();
-  return m && !m->isActiveAndEnabled();
-}
 
 // The sheep of the scene, woolly or shorn (by the picture of their look).
 struct Sheep {
@@ -102,7 +95,7 @@ TEST_F(ShearingExample, MarkedSheepComeOutShornIntoThePenAndTheStrayIsPushedBack
   session->RunFrames(7 * 60 + 10);
   EXPECT_EQ(Count(h).shornGroups, (std::vector<int>{1, 2}));
   EXPECT_EQ(pen->current, 2);
-  EXPECT_TRUE(Won());
+  EXPECT_TRUE(testing_support::LevelEnded());
 }
 
 TEST_F(ShearingExample, ACopyOfTheStationKeepsItsShornSheepTemplates) {
@@ -131,13 +124,9 @@ TEST_F(ShearingExample, TheLevelRunsTenSecondsHeadlessWithoutAnErrorLine) {
 
 TEST(ShearingLevel, TheAutopilotDrivesTheFlockThroughTheShedAndWinsWithEverySheepShorn) {
   TempDir data("shearing-data"), config("shearing-config");
-  game::SessionOptions o;
-  testing_support::UseShippedContent(o, data, config);
-  o.seed = 5;
-  game::GameSession session(o);
-  game::InstallAutopilot(session.host());
-  ASSERT_TRUE(session.Start("Shearing"));
-  host::Host& h = session.host();
+  auto session = testing_support::AutopilotSession("Shearing", 5, data, config);
+  ASSERT_TRUE(session);
+  host::Host& h = session->host();
   h.Frame(1.0f / 60.0f);
   auto* pen = h.scene().FindFirst<game::SheepsInsideCorral>();
   ASSERT_TRUE(pen);
@@ -148,7 +137,7 @@ TEST(ShearingLevel, TheAutopilotDrivesTheFlockThroughTheShedAndWinsWithEveryShee
   for (host::SceneObject* s : h.scene().FindWithTag("sheep"))
     ++groupsAtStart[s->GetComponent<game::SheepGroup>()->group];
 
-  for (int frame = 0; frame < 60 * 240 && !Won(); ++frame) {
+  for (int frame = 0; frame < 60 * 240 && !testing_support::LevelEnded(); ++frame) {
     h.Frame(1.0f / 60.0f);
     // No woolly sheep ever reaches the pen, and every sheep is either still woolly, in the
     // machine or out shorn.
@@ -156,7 +145,7 @@ TEST(ShearingLevel, TheAutopilotDrivesTheFlockThroughTheShedAndWinsWithEveryShee
     ASSERT_LE(now.woolly + now.shorn, pen->goalCount);
     ASSERT_LE(pen->current, now.shorn) << "frame " << frame;
   }
-  ASSERT_TRUE(Won()) << "not won after 240 s";
+  ASSERT_TRUE(testing_support::LevelEnded()) << "not won after 240 s";
   Sheep end = Count(h);
   EXPECT_EQ(end.woolly, 0);
   EXPECT_EQ(end.shorn, pen->goalCount);

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/autopilot/autopilot.h"
+#include "game/level/game_manager.h"
 #include "game/session.h"
 #include "host/core/log.h"
 #include "support/run_binary.h"
@@ -33,6 +34,12 @@ inline std::unique_ptr<game::GameSession> AutopilotSession(const std::string& sc
   game::InstallAutopilot(session->host());
   if (!session->Start(scene)) return nullptr;
   return session;
+}
+
+// The level manager stops itself once the level is decided, won or lost.
+inline bool LevelEnded() {
+  game::GameManager* m = game::GameManager::instance.get();
+  return m && !m->isActiveAndEnabled();
 }
 
 // The best time the save file in `data` holds for the level of `scene`.

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "game/autopilot/autopilot.h"
-#include "game/level/game_manager.h"
 #include "game/session.h"
 #include "host/core/log.h"
 #include "host/core/scene.h"
@@ -32,8 +31,7 @@ struct WolvesLevel {
   // Plays until the level is decided (the manager stops) or `seconds` have passed.
   void Play(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      game::GameManager* m = game::GameManager::instance.get();
-      if (m && !m->isActiveAndEnabled()) return;
+      if (testing_support::LevelEnded()) return;
       host().Frame(1.0f / 60.0f);
     }
   }

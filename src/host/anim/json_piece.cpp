@@ -6,19 +6,6 @@ namespace host {
 
 namespace {
 // Controller and clip files name other files by path, never objects, templates or layers.
-class NoRefs : public RefResolver {
- public:
-  Lifetime* ResolveObjectRef(const std::string&) override { return nullptr; }
-  Asset* ResolveAsset(const std::string&, std::string& error) override {
-    error = "names no asset here";
-    return nullptr;
-  }
-  bool ResolveTemplate(const std::string&, TemplateRef&, std::string& error) override {
-    error = "names no template here";
-    return false;
-  }
-  int LayerIndex(const std::string&) override { return -1; }
-};
 NoRefs g_noRefs;
 }  // namespace
 

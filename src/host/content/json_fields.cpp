@@ -87,33 +87,38 @@ bool JsonFieldReader::ReadNumber(const json& j, const std::string& ptr, T& out) 
     return false;
   }
   if constexpr (std::is_integral_v<T>) {
-    if (!j.is_number_integer()) {
-      double d = j.get<double>();
+    // Whole JSON numbers are taken as integers, so a 64-bit count keeps every digit.
+    bool negative, fits;
+    T value{};
+    if (j.is_number_unsigned()) {
+      const auto u = j.get<std::uint64_t>();
+      negative = false;
+      fits = std::in_range<T>(u);
+      value = static_cast<T>(u);
+    } else if (j.is_number_integer()) {
+      const auto i = j.get<std::int64_t>();
+      negative = i < 0;
+      fits = std::in_range<T>(i);
+      value = static_cast<T>(i);
+    } else {
+      const double d = j.get<double>();
       if (d != std::floor(d)) {
         Bad(ptr, "must be a whole number");
         return false;
       }
+      negative = d < 0;
+      fits = d >= static_cast<double>(std::numeric_limits<T>::min()) && d < std::ldexp(1.0, std::numeric_limits<T>::digits);
+      if (fits) value = static_cast<T>(d);
     }
-    const bool negative = j.is_number_unsigned() ? false : j.is_number_integer() ? j.get<std::int64_t>() < 0 : j.get<double>() < 0;
     if (negative && std::is_unsigned_v<T>) {
       Bad(ptr, "must be a whole number of at least 0");
       return false;
-    }
-    // Whole JSON numbers are taken as integers, so a 64-bit count keeps every digit.
-    bool fits;
-    if (j.is_number_unsigned()) fits = std::in_range<T>(j.get<std::uint64_t>());
-    else if (j.is_number_integer()) fits = std::in_range<T>(j.get<std::int64_t>());
-    else {
-      const double d = j.get<double>();
-      fits = d >= static_cast<double>(std::numeric_limits<T>::min()) && d < std::ldexp(1.0, std::numeric_limits<T>::digits);
     }
     if (!fits) {
       Bad(ptr, "is out of range");
       return false;
     }
-    out = j.is_number_unsigned() ? static_cast<T>(j.get<std::uint64_t>())
-          : j.is_number_integer() ? static_cast<T>(j.get<std::int64_t>())
-                                  : static_cast<T>(j.get<double>());
+    out = value;
   } else {
     if (std::is_same_v<T, float> ? !FitsFloat(j) : !std::isfinite(j.get<double>())) {
       Bad(ptr, "is out of range");
@@ -240,11 +245,12 @@ void JsonFieldReader::Field(const char* name, std::vector<bool>& v) {
   v = std::move(out);
 }
 
-void JsonFieldReader::Field(const char* name, std::vector<int>& v) {
+template <class T>
+void JsonFieldReader::ReadNumberList(const char* name, std::vector<T>& v) {
   const json* j = Member(name);
   if (!j) return;
-  if (!j->is_array()) return Bad(Ptr(name), "must be an array of whole numbers");
-  std::vector<int> out(j->size());
+  if (!j->is_array()) return Bad(Ptr(name), std::is_integral_v<T> ? "must be an array of whole numbers" : "must be an array of numbers");
+  std::vector<T> out(j->size());
   for (std::size_t i = 0; i < j->size(); ++i) {
     std::string ptr = Ptr(name) + "/" + std::to_string(i);
     if (!ReadNumber((*j)[i], ptr, out[i]) || !MeetsMin(out[i], ptr)) return;
@@ -252,17 +258,8 @@ void JsonFieldReader::Field(const char* name, std::vector<int>& v) {
   v = std::move(out);
 }
 
-void JsonFieldReader::Field(const char* name, std::vector<float>& v) {
-  const json* j = Member(name);
-  if (!j) return;
-  if (!j->is_array()) return Bad(Ptr(name), "must be an array of numbers");
-  std::vector<float> out(j->size());
-  for (std::size_t i = 0; i < j->size(); ++i) {
-    std::string ptr = Ptr(name) + "/" + std::to_string(i);
-    if (!ReadNumber((*j)[i], ptr, out[i]) || !MeetsMin(out[i], ptr)) return;
-  }
-  v = std::move(out);
-}
+void JsonFieldReader::Field(const char* name, std::vector<int>& v) { ReadNumberList(name, v); }
+void JsonFieldReader::Field(const char* name, std::vector<float>& v) { ReadNumberList(name, v); }
 
 void JsonFieldReader::Field(const char* name, std::vector<std::string>& v) {
   const json* j = Member(name);

@@ -99,6 +99,8 @@ class JsonFieldReader : public FieldVisitor {
   bool ReadNumber(const nlohmann::json& j, const std::string& ptr, T& out);
   template <class T>
   void ReadScalar(const char* name, T& v);  // a number field, within its contract's minimum
+  template <class T>
+  void ReadNumberList(const char* name, std::vector<T>& v);  // each within the contract's minimum
   // The field contract's minimum and name kind, checked on a value read.
   bool MeetsMin(double value, const std::string& ptr);
   bool NamesWhatItShould(const std::string& text, const std::string& ptr);

@@ -71,7 +71,7 @@ void PathFollower::Place(Path& p, float travel) {
   Vec3 dir = p.DirectionAt(distance) * (travel < 0 ? -1.0f : 1.0f);
   if (dir.x * dir.x + dir.y * dir.y < 1e-10f) return;
   Vec3 e = transform().eulerAngles();
-  transform().SetEulerAngles({e.x, e.y, std::atan2(dir.y, dir.x) * 57.29578f});
+  transform().SetEulerAngles({e.x, e.y, std::atan2(dir.y, dir.x) * kRadToDeg});
 }
 
 }  // namespace host

@@ -217,9 +217,9 @@ void Localization::ReloadTables() {
   Localization fresh(folder_, nullptr);
   tables_ = std::move(fresh.tables_);
   reportedMissing_.clear();
-  // The language stays, unless the new tables lost it.
-  if (!Table(language_) && !SetLanguage(kFallbackLanguage, false)) return;
-  Redeliver();
+  // The language stays, unless the new tables lost it: a switch hands out the entries itself.
+  if (Table(language_)) Redeliver();
+  else SetLanguage(kFallbackLanguage, false);
 }
 
 void Localization::Redeliver() {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "host/content/checker.h"
+#include "host/content/content_copy.h"
 #include "host/setup/host_types.h"
 #include "support/recorder.h"
 
@@ -11,24 +12,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct CheckerTest : ::testing::Test {
-  void SetUp() override {
-    testing_support::RegisterTestComponents();
-    dir = fs::temp_directory_path() / ("flockwork-check-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::copy(FLOCKWORK_FIXTURE_DIR "/core", dir, fs::copy_options::recursive);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  void Write(const std::string& rel, const std::string& text) {
-    std::ofstream(dir / rel, std::ios::trunc) << text;
-  }
-  std::vector<std::string> Lines() {
-    std::vector<std::string> out;
-    for (auto& p : host::CheckContent(dir)) out.push_back(p.Text());
-    return out;
-  }
-  fs::path dir;
+struct CheckerTest : ::testing::Test, host::test::ContentCopy {
+  CheckerTest() : ContentCopy("flockwork-check") {}
+  void SetUp() override { testing_support::RegisterTestComponents(); }
+  std::vector<std::string> Lines() { return CheckLines(); }
 };
 
 TEST_F(CheckerTest, CleanContentHasNoProblems) { EXPECT_EQ(Lines(), std::vector<std::string>{}); }

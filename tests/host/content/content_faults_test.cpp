@@ -7,6 +7,7 @@
 
 #include "host/content/checker.h"
 #include "host/content/component_registry.h"
+#include "host/content/content_copy.h"
 #include "host/content/content_library.h"
 #include "host/content/instantiate.h"
 #include "host/core/content_rules.h"
@@ -73,35 +74,21 @@ class Contracted : public host::Component {
   }
 };
 
-struct ContentFaults : ::testing::Test {
-  ContentFaults() {
+struct ContentFaults : ::testing::Test, host::test::ContentCopy {
+  ContentFaults() : ContentCopy("flockwork-faults") {
     testing_support::RegisterTestComponents();
     host::ComponentRegistry::Instance().Add<CallTarget>();
     host::ComponentRegistry::Instance().Add<Contracted>();
-    dir = fs::temp_directory_path() / ("flockwork-faults-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::copy(FLOCKWORK_FIXTURE_DIR "/core", dir, fs::copy_options::recursive);
     host::Log::Clear();
   }
-  ~ContentFaults() override { fs::remove_all(dir); }
-  void Write(const std::string& rel, const std::string& text) {
-    fs::create_directories((dir / rel).parent_path());
-    std::ofstream(dir / rel, std::ios::trunc) << text;
-  }
   void Objects(const std::string& objects) { Write("scenes/Second.json", "{ \"objects\": [" + objects + "] }"); }
-  std::vector<std::string> Check() {
-    std::vector<std::string> out;
-    for (auto& p : host::CheckContent(dir)) out.push_back(p.Text());
-    return out;
-  }
+  std::vector<std::string> Check() { return CheckLines(); }
   bool Load() {
     library = std::make_unique<host::ContentLibrary>(dir);
     h.SetSceneSource(library.get());
     h.Provide<host::ContentLibrary>(library.get());
     return h.LoadSceneNow("Second");
   }
-  fs::path dir;
   std::unique_ptr<host::ContentLibrary> library;
   host::Host h;
 };

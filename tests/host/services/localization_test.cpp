@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 #include "host/core/host.h"
 #include "host/core/log.h"
@@ -17,19 +16,16 @@
 namespace host {
 namespace {
 
-void Write(const std::filesystem::path& file, const std::string& text) {
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file) << text;
-}
+using test::WriteText;
 
 class Translations : public ::testing::Test {
  protected:
   Translations() {
     Log::Clear();
-    Write(dir() / "languages.json", R"({"languages": [{"code": "en", "name": "English"}, {"code": "de", "name": "Deutsch"}]})");
-    Write(dir() / "en.json", R"({"tokens": {"dogName": "Rex"},
+    WriteText(dir() / "languages.json", R"({"languages": [{"code": "en", "name": "English"}, {"code": "de", "name": "Deutsch"}]})");
+    WriteText(dir() / "en.json", R"({"tokens": {"dogName": "Rex"},
       "entries": {"greet": {"text": "Good boy, {dogName}! {unknown}"}, "play": {"text": "Play"}, "icon": {"picture": "x"}}})");
-    Write(dir() / "de.json", R"({"tokens": {"dogName": "Struppi"},
+    WriteText(dir() / "de.json", R"({"tokens": {"dogName": "Struppi"},
       "entries": {"greet": {"text": "Braver Hund, {dogName}!"}, "play": {"text": 3}}})");
   }
   std::filesystem::path dir() const { return temp.root() / "i18n"; }
@@ -80,8 +76,8 @@ TEST_F(Translations, ADamagedTableKeepsItsGoodEntriesAndNamesTheBadField) {
   l.Choose("de", {});
   EXPECT_TRUE(Log::Contains("de.json: /entries/play/text: is not a string"));
   ASSERT_NE(l.Find("greet"), nullptr);
-  Write(dir() / "languages.json", R"({"languages": [{"code": "en", "name": 3}, {"code": "../en"}, {"code": "de"}]})");
-  Write(dir() / "de.json", "{ not json");
+  WriteText(dir() / "languages.json", R"({"languages": [{"code": "en", "name": 3}, {"code": "../en"}, {"code": "de"}]})");
+  WriteText(dir() / "de.json", "{ not json");
   Localization broken(dir(), nullptr);
   EXPECT_TRUE(Log::Contains("de.json: : is not a JSON object"));
   EXPECT_TRUE(Log::Contains("languages.json: /languages/0/name: is not a string"));
