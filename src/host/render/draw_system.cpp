@@ -86,15 +86,12 @@ std::size_t WorldDrawSystem::DrawLayer(const DrawContext& ctx, const Camera& cam
   for (std::size_t i = 0; same && i < n; ++i)
     same = layerItems_[i].first == items_[i].serial && layerItems_[i].second == items_[i].r->lastStamp_;
   if (!same) {
-    if (layer_ && (layerSize_ != view.screen || layerScale_ != view.pixelScale)) {
+    // A layer is always drawn when made, so layerView_ tells the size it was made for.
+    if (layer_ && (layerView_.screen != view.screen || layerView_.pixelScale != view.pixelScale)) {
       painter_->FreePicture(layer_);
       layer_ = 0;
     }
-    if (!layer_) {
-      layer_ = painter_->NewLayer();
-      layerSize_ = view.screen;
-      layerScale_ = view.pixelScale;
-    }
+    if (!layer_) layer_ = painter_->NewLayer();
     if (!layer_) {
       batch_.Clear(camera.backgroundColor);
       return 0;
@@ -110,11 +107,7 @@ std::size_t WorldDrawSystem::DrawLayer(const DrawContext& ctx, const Camera& cam
   }
   // The clear leaves the bars of a letterboxed window black; the layer covers the rest.
   batch_.Clear(camera.backgroundColor);
-  Vec2 s = view.screen;
-  Color white;
-  const PaintVertex quad[4] = {{{0, 0}, white, {0, 1}}, {{s.x, 0}, white, {1, 1}}, {s, white, {1, 0}}, {{0, s.y}, white, {0, 0}}};
-  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-  batch_.Triangles(quad, kQuad, layer_);
+  PaintPictureQuad(batch_, {0, 0}, view.screen, Color{}, layer_);
   return n;
 }
 

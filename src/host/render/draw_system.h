@@ -75,8 +75,6 @@ class WorldDrawSystem : public HostSystem {
   bool caching_ = true;
   int settleFrames_ = 30;
   PictureId layer_ = 0;
-  Vec2 layerSize_;  // screen size and pixel scale the layer picture was made for
-  float layerScale_ = 0;
   View layerView_;
   std::vector<std::pair<std::uint64_t, std::uint64_t>> layerItems_;  // serial, stamp
   Stats stats_;

@@ -72,4 +72,11 @@ class Painter {
   virtual void DrawInto(PictureId layer) { (void)layer; }
 };
 
+// The whole of a picture on the screen rectangle [lo, hi], its pixels multiplied by `tint`.
+inline void PaintPictureQuad(Painter& painter, Vec2 lo, Vec2 hi, Color tint, PictureId picture) {
+  const PaintVertex quad[4] = {{lo, tint, {0, 1}}, {{hi.x, lo.y}, tint, {1, 1}}, {hi, tint, {1, 0}}, {{lo.x, hi.y}, tint, {0, 0}}};
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  painter.Triangles(quad, kQuad, picture);
+}
+
 }  // namespace host

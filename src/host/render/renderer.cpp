@@ -7,6 +7,7 @@
 #include "host/render/art_pictures.h"
 #include "host/render/camera.h"
 #include "host/render/enabled_list.h"
+#include "host/render/painter.h"
 #include "host/render/vector_art.h"
 
 namespace host {
@@ -57,11 +58,8 @@ void DrawContext::PaintArt(const VectorArt& art, const Transform& t, Color tint,
   float scale = painter.PixelScale();
   ArtPictures::Shown shown;
   if (flat && pictures && pictures->Show(painter, art, o * scale, ax * scale, ay * scale, tint, shown)) {
-    Vec2 a = shown.corner / scale, b = (shown.corner + shown.size) / scale;
-    Color c = shown.tinted ? Color{} : tint;
-    const PaintVertex quad[4] = {{a, c, {0, 1}}, {{b.x, a.y}, c, {1, 1}}, {b, c, {1, 0}}, {{a.x, b.y}, c, {0, 0}}};
-    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    painter.Triangles(quad, kQuad, shown.picture);
+    PaintPictureQuad(painter, shown.corner / scale, (shown.corner + shown.size) / scale,
+                     shown.tinted ? Color{} : tint, shown.picture);
     return;
   }
   Mesh own;

@@ -67,6 +67,11 @@ void UiFocusSystem::Input() {
     if (e.type == InputEvent::Type::Down) keysInUse_ = false;
     if ((e.type == InputEvent::Type::Key || e.type == InputEvent::Type::Pad) && e.down) keysInUse_ = true;
   }
+  // Without keys in use nothing shows: the buttons on screen need not be looked for.
+  if (!keysInUse_) {
+    focused_ = nullptr;
+    return;
+  }
   std::vector<Button*> buttons;
   for (Button* b : host_.scene().FindAll<Button>())
     if (b->isActiveAndEnabled() && b->interactable && b->navigable && b->object().GetComponent<UiRect>() &&
@@ -74,7 +79,7 @@ void UiFocusSystem::Input() {
       buttons.push_back(b);
   Button* f = focused_.get();
   if (f && std::find(buttons.begin(), buttons.end(), f) == buttons.end()) f = nullptr;
-  if (!keysInUse_ || buttons.empty()) {
+  if (buttons.empty()) {
     focused_ = nullptr;
     return;
   }
