@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
   host::Host& host = session.host();
   if (script) host::Input::PlayScript(*script);
   if (!o.recordFile.empty()) host::Input::StartRecording(o.recordFile, host::Random::CurrentSeed());
-  if (o.autopilot) game::InstallAutopilot(session.host());
+  // Without a scene to play, the autopilot plays the campaign from the title card on.
+  if (o.autopilot) game::InstallAutopilot(session.host(), game::AutopilotHands::Finger, o.scene.empty());
   if (!session.Start(o.scene)) return 1;
 
   // A window runs on the clock, unless the run must be exact (a script or a state hash): then it

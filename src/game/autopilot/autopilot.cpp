@@ -39,6 +39,7 @@ void AutopilotSystem::OnSceneLoaded() {
   loggedGuard_.reset();
   loggedWaiting_ = false;
   tapDown_ = false;
+  if (menus_) menus_->OnSceneLoaded();
 }
 
 void AutopilotSystem::Look() {
@@ -113,6 +114,8 @@ void AutopilotSystem::Input() {
   bool over = manager ? !manager->isActiveAndEnabled() : !planned;
   if (!joystick || !dog || over || paused || (!planned && !joystick->object().activeInHierarchy())) {
     HandsOff();
+    // Between levels the menus' hand presses on, as a player would.
+    if (menus_) menus_->Act(host_, false);
     return;
   }
   Field& f = *field_;
@@ -235,8 +238,8 @@ void AutopilotSystem::PressArrows(Vec2 stick) {
   }
 }
 
-void InstallAutopilot(host::Host& host, AutopilotHands hands) {
-  host.AddSystem(std::make_unique<AutopilotSystem>(host, hands));
+void InstallAutopilot(host::Host& host, AutopilotHands hands, bool campaign) {
+  host.AddSystem(std::make_unique<AutopilotSystem>(host, hands, campaign));
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/autopilot/autopilot.h"
+#include "game/autopilot/menu_hand.h"
 #include "game/autopilot/barn_watch.h"
 #include "game/autopilot/gate_closer.h"
 #include "game/autopilot/level_view.h"
@@ -22,7 +23,8 @@ class GoodBoy;
 
 class AutopilotSystem final : public host::HostSystem {
  public:
-  AutopilotSystem(host::Host& host, AutopilotHands hands) : host_(host), hands_(hands) {}
+  AutopilotSystem(host::Host& host, AutopilotHands hands, bool campaign = false)
+      : host_(host), hands_(hands), menus_(campaign ? std::make_unique<MenuHand>() : nullptr) {}
 
   void Input() override;
   void OnSceneLoaded() override;
@@ -30,6 +32,8 @@ class AutopilotSystem final : public host::HostSystem {
   // The shepherd of the level being played, or none.
   const ShepherdPlanner* planner() const;
   bool fingerDown() const { return pressed_; }
+  // Playing the whole campaign, the menus' hand; none when only levels are played.
+  const MenuHand* menus() const { return menus_.get(); }
 
  private:
   struct Field {
@@ -81,6 +85,7 @@ class AutopilotSystem final : public host::HostSystem {
   std::optional<ShepherdPlanner::Mode> logged_;
   bool loggedWaiting_ = false;
   std::optional<WolfGuard::Mode> loggedGuard_;
+  std::unique_ptr<MenuHand> menus_;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/missions/gates_locker.h"
 #include "game/progress/load_game.h"
 #include "game/progress/stars.h"
+#include "game/progress/story_progress.h"
 #include "host/core/content_rules.h"
 #include "host/core/host.h"
 #include "host/core/log.h"
@@ -141,6 +142,8 @@ void GameManager::CheckMissions() {
   float r = level->result;
   if (t < r || r <= 0) level->result = t;
   level->stars = std::max(level->stars, earnedStars);
+  // Continue goes on to the next level; a bonus level leads nowhere and leaves the story's place.
+  if (level->NextLevel.get() != level && !level->IsSpecial) SetContinueScene(level->NextLevel->currentSceneName);
   host::Log::Info("Level '" + level->currentSceneName + "' won in " + FormatTime(t) + " with " +
                   std::to_string(earnedStars) + " stars, paying " + std::to_string(payLeft_) + " bones");
   LoadGame::SaveGameProgress();

@@ -15,6 +15,8 @@ const char* const kPanels[] = {"levels", "settings", "shop"};
 
 void MainMenuFunctional::Describe(host::FieldVisitor& v) {
   v.Field("sliderJoystickSize", sliderJoystickSize);
+  v.Field("FinishedBadge", FinishedBadge);
+  v.Field("EndingLevel", EndingLevel);
   v.Method("OpenMenuPanel", this, &MainMenuFunctional::OpenMenuPanel);
   v.Method("SetDefaultState", this, &MainMenuFunctional::SetDefaultState);
   v.Method("StartNewGame", this, &MainMenuFunctional::StartNewGame);
@@ -29,6 +31,7 @@ void MainMenuFunctional::OnCreate() {
 }
 
 void MainMenuFunctional::OnStart() {
+  if (host::SceneObject* badge = FinishedBadge.get()) badge->SetActive(EndingLevel && EndingLevel->result > 0);
   host::Slider* slider = sliderJoystickSize.get();
   if (!slider) {
     host::Log::Error("MainMenuFunctional on '" + object().name + "': sliderJoystickSize is not set");

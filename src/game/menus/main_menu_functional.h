@@ -1,9 +1,11 @@
 #pragma once
 // The main menu's own controls: one panel open at a time ("levels", "settings", "shop" are
 // bool parameters of the menu's animation controller, whose states slide the panels), new
-// game, continue, quit (also the Escape key), and the joystick-size slider.
+// game, continue, quit (also the Escape key), and the joystick-size slider. A campaign played
+// to its end shows the finished badge (on Continue).
 #include <string>
 
+#include "game/data/level.h"
 #include "host/anim/animator.h"
 #include "host/core/component.h"
 #include "host/ui/slider.h"
@@ -20,6 +22,8 @@ class MainMenuFunctional : public host::Component {
   host::Ref<host::Animator> anim;
   host::Ref<host::Slider> sliderJoystickSize;
   float joystickSize = 1.0f;
+  host::Ref<host::SceneObject> FinishedBadge;  // optional
+  host::Ref<Level> EndingLevel;                // the story's last scene: seen, the campaign is finished
 
   void Describe(host::FieldVisitor& v) override;
   void OnCreate() override;

@@ -1,8 +1,10 @@
 #include "game/story/cut_scene_logic_control.h"
 
 #include "game/progress/load_game.h"
+#include "game/progress/story_progress.h"
 #include "host/core/host.h"
 #include "host/core/log.h"
+#include "host/core/time.h"
 
 namespace game {
 
@@ -22,6 +24,8 @@ void CutSceneLogicControl::OnStart() {
   if (!thisLevel) return;
   thisLevel->Available = true;
   if (next) next->Available = true;
+  // Quitting in the middle of it, Continue comes back here.
+  SetContinueScene(thisLevel->currentSceneName);
   LoadGame::SaveGameProgress();
 }
 
@@ -37,7 +41,12 @@ void CutSceneLogicControl::OnFrame() {
 }
 
 void CutSceneLogicControl::LoadNextLevel() {
-  if (Level* next = NextLevelOrLog("loading the next level")) host().LoadScene(next->currentSceneName);
+  Level* next = NextLevelOrLog("loading the next level");
+  if (!next) return;
+  if (leaving_) return;  // one press is enough
+  leaving_ = true;
+  RecordStorySeen(host(), *thisLevel, next, static_cast<float>(host::Time::timeSinceLevelLoad()));
+  host().LoadScene(next->currentSceneName);
 }
 
 }  // namespace game

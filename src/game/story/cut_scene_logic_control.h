@@ -35,6 +35,7 @@ class CutSceneLogicControl : public host::Component {
  private:
   Level* NextLevelOrLog(const char* doing) const;
   bool pauseScreenMissingLogged_ = false;
+  bool leaving_ = false;
   PauseKeys pauseKeys_;
 };
 

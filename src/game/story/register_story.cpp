@@ -1,5 +1,6 @@
 #include "game/register.h"
 #include "game/story/cut_scene_logic_control.h"
+#include "game/story/ending_scene.h"
 #include "game/story/hover_over_parent.h"
 #include "game/story/intro_scene.h"
 #include "game/story/lake_scene_win.h"
@@ -19,6 +20,7 @@ namespace game {
 void RegisterStoryTypes() {
   auto& registry = host::ComponentRegistry::Instance();
   registry.Add<IntroScene>();
+  registry.Add<EndingScene>();
   registry.Add<CutSceneLogicControl>();
   registry.Add<NarrateScript>();
   registry.Add<SelectDialogue>();
