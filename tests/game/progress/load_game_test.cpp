@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/progress/save_record.h"
 #include "game/support/progress_world.h"
 #include "host/core/scene.h"
@@ -212,7 +214,7 @@ TEST(LoadGame, SkipsMembersThatAreMissingOrOfTheWrongTypeAndNamesThem) {
   EXPECT_EQ(LevelsOf(r.progress), (std::vector<LevelValues>{{false, 2.5f}, {false, -1}, {false, -1}, {true, -1}}));
   EXPECT_EQ(r.progress.BonesCollected, 5);
   EXPECT_EQ(r.progress.currentLevel, "Level1");
-  EXPECT_EQ(r.progress.CurrentSkin, "gold");
+  EXPECT_EQ(r.progress.CurrentSkin, "default_skin") << "no skin named gold: the authored skin stands";
   EXPECT_EQ(SkinsOf(r.progress), std::vector<bool>{false});
   for (const char* line : {"gameProgress: /AllLevels/0/Available: must be true or false",
                            "gameProgress: /AllLevels/1/$ref: names no \"$id\"", "gameProgress: /AllLevels/2: must be",
@@ -223,8 +225,9 @@ TEST(LoadGame, SkipsMembersThatAreMissingOrOfTheWrongTypeAndNamesThem) {
   // Valid JSON of the wrong shape is read as nothing; it is not damaged, so it stays.
   Log::Clear();
   host::test::WriteText(w.SaveFile(), "[1,2]");
+  r.progress.CurrentSkin = "silver";
   Loader(w, r.progress).LoadProgress();
-  EXPECT_EQ(r.progress.CurrentSkin, "gold");
+  EXPECT_EQ(r.progress.CurrentSkin, "silver");
   EXPECT_TRUE(Log::Contains("gameProgress: /: must be an object"));
 }
 
@@ -261,6 +264,61 @@ TEST(LoadGame, AFileReadOnlyInPartIsCopiedAsideBeforeTheNextSaveWritesOverIt) {
   LoadGame::SaveGameProgress();
   Loader(w, r.progress).LoadProgress();
   EXPECT_EQ(host::test::Names(w.dataDir), std::vector<std::string>{"gameProgress"});
+}
+
+TEST(LoadGame, SavedValuesTheGameCannotUseFallBackWithALineEachAndTheFileIsKept) {
+  struct Case {
+    const char* what;
+    nlohmann::json values;  // merged over a sound record
+    const char* field;
+    nlohmann::json expected;
+  };
+  const std::vector<Case> cases = {
+      {"a path for a scene", {{"currentLevel", "../../etc/passwd"}}, "currentLevel", "Level1"},
+      {"no such scene", {{"currentLevel", "NoSuchScene"}}, "currentLevel", "Level1"},
+      {"a very long name", {{"currentLevel", std::string(1 << 20, 'L')}}, "currentLevel", "Level1"},
+      {"a skin not owned", {{"CurrentSkin", "gold"}}, "CurrentSkin", "default_skin"},
+      {"no such skin", {{"CurrentSkin", "rainbow"}}, "CurrentSkin", "default_skin"},
+      {"negative bones", {{"BonesCollected", -5}}, "BonesCollected", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgressWorld w;
+    nlohmann::json file = {{"AllLevels", nlohmann::json::array()},
+                           {"BonesCollected", 9},
+                           {"currentLevel", "Level2"},
+                           {"CurrentSkin", "default_skin"},
+                           {"DogSkins", {{{"SkinName", "default_skin"}, {"available", true}, {"price", 0}},
+                                         {{"SkinName", "gold"}, {"available", false}, {"price", 50}}}}};
+    file.update(c.values);
+    const std::string text = file.dump();
+    host::test::WriteText(w.SaveFile(), text);
+    Records r;
+    r.AddLevel("Level1", true, -1);
+    r.AddSkin("default_skin", true);
+    r.AddSkin("gold", false, 50);
+    r.progress.currentLevel = "Level1";
+    r.progress.CurrentSkin = "default_skin";
+    Loader(w, r.progress).LoadProgress();
+
+    const nlohmann::json live = {{"currentLevel", r.progress.currentLevel},
+                                 {"CurrentSkin", r.progress.CurrentSkin},
+                                 {"BonesCollected", r.progress.BonesCollected}};
+    EXPECT_EQ(live[c.field], c.expected);
+    for (const char* other : {"currentLevel", "CurrentSkin", "BonesCollected"})
+      if (std::string(other) != c.field && !c.values.contains(other)) {
+        EXPECT_EQ(live[other], file[other]) << other;
+      }
+    const std::string line = std::string("gameProgress: /") + c.field;
+    EXPECT_EQ(std::count_if(Log::Lines().begin(), Log::Lines().end(),
+                            [&](const std::string& l) { return l.find(line) != std::string::npos; }),
+              1);
+    auto names = host::test::Names(w.dataDir);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(host::test::ReadText(w.dataDir / names[1]), text) << "the player's file is copied aside first";
+    LoadGame::SaveGameProgress();
+    EXPECT_LT(host::test::ReadText(w.SaveFile()).size(), 1000u) << "nothing long is written back";
+  }
 }
 
 }  // namespace
