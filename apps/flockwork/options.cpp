@@ -22,7 +22,7 @@ bool ParseWhole(const std::string& text, T& out, std::chars_format format = std:
 
 const char* Usage() {
   return "usage: flockwork [--scene NAME] [--headless] [--seconds S] [--seed N]\n"
-         "                 [--input FILE] [--record FILE] [--replay FILE] [--autopilot] [--state-hash]\n"
+         "                 [--input FILE] [--record FILE] [--replay FILE] [--autopilot] [--arrow-keys] [--state-hash]\n"
          "                 [--watch]\n"
          "                 [--screenshot FILE.png] [--size WxH]\n"
          "                 [--data-dir DIR] [--config-dir DIR] [--content DIR] [--adverts ready|none|failing]\n"
@@ -50,6 +50,8 @@ std::string ParseOptions(int argc, char** argv, AppOptions& o) {
       o.headless = true;
     } else if (a == "--autopilot") {
       o.autopilot = true;
+    } else if (a == "--arrow-keys") {
+      o.arrowKeys = true;
     } else if (a == "--state-hash") {
       o.stateHash = true;
     } else if (a == "--watch") {

@@ -149,7 +149,7 @@ TEST(HostilePlayerFiles, ANumberBeyondADoubleIsSetAsideAndTheNextStartIsClean) {
     TempDir t("beyond-double");
     Write(t.path / c.file, c.text);
     for (int start = 0; start < 2; ++start) {
-      auto run = RunFlockwork("--headless --seconds 1.5 " + Folders(t) + "--content '" FLOCKWORK_CONTENT_DIR "'");
+      auto run = RunFlockwork("--headless --seconds 2.7 " + Folders(t) + "--content '" FLOCKWORK_CONTENT_DIR "'");
       EXPECT_EQ(run.exitCode, 0) << run.output;
       EXPECT_NE(run.output.find("Loaded scene 'MainMenu'"), std::string::npos) << run.output;
     }

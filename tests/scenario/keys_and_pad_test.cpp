@@ -11,6 +11,7 @@
 #include "game/actors/floating_joystick.h"
 #include "game/autopilot/autopilot.h"
 #include "game/level/game_manager.h"
+#include "game/story/narrate_script.h"
 #include "game/session.h"
 #include "host/audio/audio_system.h"
 #include "host/core/scene.h"
@@ -138,6 +139,16 @@ TEST_F(Played, ThePauseScreensButtonsArePressedByFocusAndEnterOrTheSouthButton) 
 
 TEST_F(Played, ACutscenesPauseScreenTakesTheFocusFromTheButtonsBehindIt) {
   Start("Cutscene1");
+  // The farmer has his say first: taps take him through it.
+  auto* narrator = session->host().scene().FindFirst<game::NarrateScript>();
+  ASSERT_NE(narrator, nullptr);
+  for (int i = 0; i < 12 && narrator->RootObject->activeSelf(); ++i) {
+    Input::InjectPointer(host::PointerAction::Down, 640, 500);
+    Frame();
+    Input::InjectPointer(host::PointerAction::Up, 640, 500);
+    Frame();
+  }
+  ASSERT_FALSE(narrator->RootObject->activeSelf());
   Input::InjectKey(Key::Enter, true);
   Input::InjectKey(Key::Enter, false);
   Frame();

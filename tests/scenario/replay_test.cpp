@@ -2,7 +2,11 @@
 // input comes from a hand-written script or from a recording of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 #include <regex>
 
 #include "support/run_binary.h"
@@ -49,21 +53,37 @@ TEST(Replay, ARecordedSessionReplaysToTheSameState) {
 
 namespace {
 
-// An autopilot session of Level1, recorded with tools/refresh_replay_fixture.sh, through the win
-// and the bones the farmer throws: its replay (which needs no autopilot) must end in the state
-// stored beside it.
-TEST(Replay, TheStoredLevel1RecordingReachesItsStoredHash) {
-  TempDir dir("stored-replay");
-  std::ifstream in(FLOCKWORK_FIXTURE_DIR "/replays/level1_autopilot.hash");
-  std::string expected;
-  in >> expected;
-  ASSERT_EQ(expected.size(), 16u);
-  auto run = RunFlockwork("--headless --scene Level1 --seconds 32 --state-hash --content '" FLOCKWORK_CONTENT_DIR
-                          "' --data-dir '" + dir.str() + "/d' --config-dir '" + dir.str() +
-                          "/c' --replay '" FLOCKWORK_FIXTURE_DIR "/replays/level1_autopilot.json'");
-  ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(HashOf(run.output), expected)
-      << "Level1 plays differently now; if that is meant, re-record with tools/refresh_replay_fixture.sh";
+// Each level's stored winning run (recorded by the autopilot with tools/refresh_replay_fixture.sh,
+// through the win and the bones the farmer throws): its replay, which needs no autopilot, must
+// end in the state stored beside it.
+std::vector<std::string> StoredReplays() {
+  std::vector<std::string> scenes;
+  for (const auto& e : std::filesystem::directory_iterator(FLOCKWORK_FIXTURE_DIR "/replays"))
+    if (e.path().extension() == ".hash") scenes.push_back(e.path().stem().string());
+  std::sort(scenes.begin(), scenes.end());
+  return scenes;
 }
+
+class StoredReplay : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(StoredReplay, ReachesItsStoredHash) {
+  const std::string scene = GetParam();
+  TempDir dir("stored-replay");
+  std::ifstream in(FLOCKWORK_FIXTURE_DIR "/replays/" + scene + ".hash");
+  std::string expected, seconds;
+  in >> expected >> seconds;
+  ASSERT_EQ(expected.size(), 16u);
+  ASSERT_FALSE(seconds.empty());
+  auto run = RunFlockwork("--headless --scene " + scene + " --seconds " + seconds + " --state-hash --content '" +
+                          FLOCKWORK_CONTENT_DIR "' --data-dir '" + dir.str() + "/d' --config-dir '" + dir.str() +
+                          "/c' --replay '" FLOCKWORK_FIXTURE_DIR "/replays/" + scene + ".json'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Level '" + scene + "' won in"), std::string::npos) << "the stored run no longer wins";
+  EXPECT_EQ(HashOf(run.output), expected)
+      << scene << " plays differently now; if that is meant, re-record with tools/refresh_replay_fixture.sh";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StoredReplay, ::testing::ValuesIn(StoredReplays()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace

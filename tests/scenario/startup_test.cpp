@@ -15,13 +15,13 @@ std::string Dirs(const TempDir& d, const TempDir& c) {
   return "--headless --data-dir '" + d.str() + "' --config-dir '" + c.str() + "' --content '" FLOCKWORK_CONTENT_DIR "'";
 }
 
-TEST(Startup, IntroLeadsToTheMainMenuAfterOneSecond) {
+TEST(Startup, TheTitleCardLeadsToTheMainMenuAfterItsTime) {
   TempDir data("start-data"), config("start-config");
-  auto early = RunFlockwork(Dirs(data, config) + " --seconds 0.95");
+  auto early = RunFlockwork(Dirs(data, config) + " --seconds 2.4");
   EXPECT_EQ(early.exitCode, 0) << early.output;
   EXPECT_NE(early.output.find("Loaded scene 'Intro'"), std::string::npos);
   EXPECT_EQ(early.output.find("Loaded scene 'MainMenu'"), std::string::npos);
-  auto run = RunFlockwork(Dirs(data, config) + " --seconds 2");
+  auto run = RunFlockwork(Dirs(data, config) + " --seconds 2.7");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("Loaded scene 'MainMenu'"), std::string::npos) << run.output;
 }
@@ -29,7 +29,7 @@ TEST(Startup, IntroLeadsToTheMainMenuAfterOneSecond) {
 TEST(Startup, ADamagedSaveIsMovedAsideAndTheGameGoesOn) {
   TempDir data("damaged-data"), config("damaged-config");
   std::ofstream(data.path / "gameProgress") << "{\"AllLevels\": [garbage";
-  auto run = RunFlockwork(Dirs(data, config) + " --seconds 2");
+  auto run = RunFlockwork(Dirs(data, config) + " --seconds 2.7");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("Loaded scene 'MainMenu'"), std::string::npos);
   std::string moved;

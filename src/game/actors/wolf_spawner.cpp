@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/actors/joystick_hint.h"
 #include "game/actors/wolf.h"
 #include "game/level/game_manager.h"
 #include "host/content/instantiate.h"
@@ -147,6 +148,8 @@ void WolfSpawner::GameOverLost() {
   if (gm) gm->SetEnabled(false);
   if (host::SceneObject* lose = LoseScreen.get()) lose->SetActive(true);
   else host::Log::Error("WolfSpawner on '" + object().name + "': LoseScreen is not set");
+  // No steering hint over the lose screen: there is nothing left to steer.
+  for (JoystickHint* hint : host().scene().FindAll<JoystickHint>()) hint->object().SetActive(false);
   StopAllRoutines();
   for (auto& entry : wolfes)
     if (host::SceneObject* o = entry.get()) o->SetActive(false);

@@ -238,8 +238,8 @@ void AutopilotSystem::PressArrows(Vec2 stick) {
   }
 }
 
-void InstallAutopilot(host::Host& host, AutopilotHands hands, bool campaign) {
-  host.AddSystem(std::make_unique<AutopilotSystem>(host, hands, campaign));
+AutopilotSystem* InstallAutopilot(host::Host& host, AutopilotHands hands, bool campaign) {
+  return host.AddSystem(std::make_unique<AutopilotSystem>(host, hands, campaign));
 }
 
 }  // namespace game

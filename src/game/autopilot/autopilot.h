@@ -16,6 +16,8 @@ enum class AutopilotHands { Finger, Keys };
 // Adds the autopilot to the host's systems; it takes over every corral level from the next
 // frame on, also after scene loads. With `campaign` it also presses on between levels (the
 // menus, win screens, narration and story scenes: menu_hand.h), to play the whole story.
-void InstallAutopilot(host::Host& host, AutopilotHands hands = AutopilotHands::Finger, bool campaign = false);
+class AutopilotSystem;
+AutopilotSystem* InstallAutopilot(host::Host& host, AutopilotHands hands = AutopilotHands::Finger,
+                                  bool campaign = false);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/level/game_manager.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "game/actors/good_boy.h"
 #include "game/data/game_progress_data.h"
@@ -144,8 +145,11 @@ void GameManager::CheckMissions() {
   level->stars = std::max(level->stars, earnedStars);
   // Continue goes on to the next level; a bonus level leads nowhere and leaves the story's place.
   if (level->NextLevel.get() != level && !level->IsSpecial) SetContinueScene(level->NextLevel->currentSceneName);
-  host::Log::Info("Level '" + level->currentSceneName + "' won in " + FormatTime(t) + " with " +
-                  std::to_string(earnedStars) + " stars, paying " + std::to_string(payLeft_) + " bones");
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.2f", static_cast<double>(t));
+  host::Log::Info("Level '" + level->currentSceneName + "' won in " + FormatTime(t) + " (" + seconds + " s, " +
+                  std::to_string(wolvesTurned) + " wolves turned away) with " + std::to_string(earnedStars) +
+                  " stars, paying " + std::to_string(payLeft_) + " bones");
   LoadGame::SaveGameProgress();
   LockGates();
   RewardPlayer();

@@ -15,9 +15,12 @@ bool AnyPressThisFrame() {
   return false;
 }
 
+// Counted from the card's first frame, as the player sees it.
+void IntroScene::OnStart() { start_ = host::Time::timeSinceLevelLoad(); }
+
 void IntroScene::OnFrame() {
   if (leaving_) return;
-  double shown = host::Time::timeSinceLevelLoad();
+  double shown = host::Time::timeSinceLevelLoad() - start_;
   // A press during the least time is not kept for later: the card simply runs its course.
   bool skipped = shown >= leastSeconds && AnyPressThisFrame();
   if (shown + 1e-6 < seconds && !skipped) return;

@@ -21,10 +21,12 @@ class IntroScene : public host::Component {
     if (std::string error = rules.CheckName(host::NameKind::Scene, "MainMenu"); !error.empty()) rules.Problem("", error);
     if (leastSeconds > seconds) rules.Problem("leastSeconds", "is longer than seconds, the card's whole time");
   }
+  void OnStart() override;
   void OnFrame() override;
 
  private:
   bool leaving_ = false;
+  double start_ = 0;
 };
 
 // Whether the player pressed anything this frame: the pointer, a key or a gamepad button.

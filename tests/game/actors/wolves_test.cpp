@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/actors/joystick_hint.h"
 #include "game/actors/wolf.h"
 #include "game/actors/wolf_spawner.h"
 #include "game/level/farmer.h"
@@ -204,8 +205,11 @@ TEST(Wolves, TheLossIsDecidedOnceAndNeverAfterAWin) {
   {
     WolfField f;
     WolfSpawner* s = f.Spawner(1);
+    auto* hint = f.field.Make("Hint");
+    hint->AddComponent<JoystickHint>();
     f.field.Step();
     s->GameOverLost();
+    EXPECT_FALSE(hint->activeSelf()) << "the lose screen shows no steering hint";
     s->GameOverLost();
     int lines = 0;
     for (const std::string& l : host::Log::Lines()) lines += l.find("lost at") != std::string::npos;

@@ -43,9 +43,10 @@ TEST(CampaignContent, RecordsLoadAndFitTogether) {
     if (!l->IsSpecial) {
       EXPECT_TRUE(chained.count(l)) << l->path() << " is never reached";
     }
+  // Only the story's last scene, its ending, leads nowhere.
   for (const Level* l : chained)
-    if (l->IsCutScene) {
-      EXPECT_TRUE(l->NextLevel) << l->path() << ": a cutscene needs a next level";
+    if (l->IsCutScene && !l->NextLevel) {
+      EXPECT_EQ(l->currentSceneName, "Ending") << l->path() << ": a cutscene needs a next level";
     }
 
   for (const char* path : {"assets/chapters/chapter1.json", "assets/chapters/chapter2.json"}) {

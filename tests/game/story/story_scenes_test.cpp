@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "game/data/game_progress_data.h"
@@ -42,22 +43,52 @@ class StoryScenes : public ::testing::Test {
   host::test::TempFolder temp;
 };
 
-TEST_F(StoryScenes, TheIntroShowsForOneSecondOfGameTimeThenTheMainMenu) {
+TEST_F(StoryScenes, TheTitleCardShowsItsTimeOfGameTimeThenTheMainMenu) {
   auto s = NewSession();
   ASSERT_TRUE(s->Start("Intro"));
-  s->RunFrames(1, 0.125f);  // the intro starts: 0 s shown
+  s->RunFrames(1, 0.125f);  // the card starts: 0 s shown
   s->RunFrames(4, 0.125f);
   host::Time::SetTimeScale(0);  // paused frames do not count
   s->RunFrames(20, 0.125f);
   host::Time::SetTimeScale(1);
-  s->RunFrames(3, 0.125f);
-  EXPECT_EQ(s->host().activeSceneName(), "Intro") << "0.875 s shown";
-  s->RunFrames(1, 0.125f);
+  s->RunFrames(15, 0.125f);
+  EXPECT_EQ(s->host().activeSceneName(), "Intro") << "2.375 s shown";
+  s->RunFrames(2, 0.125f);
   EXPECT_EQ(s->host().activeSceneName(), "MainMenu");
   EXPECT_NE(Find(*s, "Menu"), nullptr);
   EXPECT_NE(Find(*s, "Loader"), nullptr) << "the progress loader survives scene loads";
   ASSERT_TRUE(GameProgressData::instance);
   EXPECT_EQ(GameProgressData::instance->path(), "assets/progress.json");
+}
+
+TEST_F(StoryScenes, APressSkipsTheTitleCardOnlyAfterItsLeastTime) {
+  struct Case {
+    const char* what;
+    std::function<void()> press;
+  } cases[] = {
+      {"a tap", [] { host::Input::InjectPointer(host::PointerAction::Down, 600, 300); }},
+      {"a key", [] { host::Input::InjectKey(host::Key::Space, true); }},
+      {"a pad button", [] { host::Input::InjectPad(host::PadButton::South, true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameProgressData::instance = nullptr;
+    auto s = NewSession();
+    ASSERT_TRUE(s->Start("Intro"));
+    s->RunFrames(1, 0.125f);
+    c.press();
+    s->RunFrames(2, 0.125f);
+    EXPECT_EQ(s->host().activeSceneName(), "Intro") << "too early to skip";
+    s->RunFrames(6, 0.125f);  // past the least second
+    ASSERT_EQ(s->host().activeSceneName(), "Intro");
+    host::Input::InjectPointer(host::PointerAction::Up, 600, 300);
+    host::Input::InjectKey(host::Key::Space, false);
+    host::Input::InjectPad(host::PadButton::South, false);
+    s->RunFrames(1, 0.125f);
+    c.press();
+    s->RunFrames(2, 0.125f);
+    EXPECT_EQ(s->host().activeSceneName(), "MainMenu");
+  }
 }
 
 TEST_F(StoryScenes, ACutsceneUnlocksItselfAndTheNextLevelAndSavesAtOnce) {
