@@ -102,7 +102,19 @@ void AutopilotSystem::LogMode(ShepherdPlanner::Mode mode) {
   host::Log::Info(line);
 }
 
+bool AutopilotSystem::HoldsArrow(host::Key key) const {
+  const host::Key keys[] = {host::Key::Up, host::Key::Down, host::Key::Left, host::Key::Right};
+  for (unsigned i = 0; i < 4; ++i)
+    if (keys[i] == key) return arrowsHeld_ & (1u << i);
+  return false;
+}
+
 void AutopilotSystem::Input() {
+  // Switched off, or the campaign it played is over: hands off.
+  if (!active_ || (menus_ && menus_->done())) {
+    HandsOff();
+    return;
+  }
   if (!looked_) Look();
   GameManager* manager = GameManager::instance.get();
   FloatingJoystick* joystick = field_ ? field_->joystick.get() : nullptr;

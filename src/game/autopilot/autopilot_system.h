@@ -6,6 +6,7 @@
 
 #include "game/autopilot/autopilot.h"
 #include "game/autopilot/menu_hand.h"
+#include "host/input/input_script.h"
 #include "game/autopilot/barn_watch.h"
 #include "game/autopilot/gate_closer.h"
 #include "game/autopilot/level_view.h"
@@ -32,6 +33,11 @@ class AutopilotSystem final : public host::HostSystem {
   // The shepherd of the level being played, or none.
   const ShepherdPlanner* planner() const;
   bool fingerDown() const { return pressed_; }
+  // An autopilot switched off keeps its hands off everything.
+  void SetActive(bool active) { active_ = active; }
+  bool active() const { return active_; }
+  // Whether it holds the arrow key `key` down.
+  bool HoldsArrow(host::Key key) const;
   // Playing the whole campaign, the menus' hand; none when only levels are played.
   const MenuHand* menus() const { return menus_.get(); }
 
@@ -86,6 +92,7 @@ class AutopilotSystem final : public host::HostSystem {
   bool loggedWaiting_ = false;
   std::optional<WolfGuard::Mode> loggedGuard_;
   std::unique_ptr<MenuHand> menus_;
+  bool active_ = true;
 };
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "game/menus/attract_mode.h"
 #include "game/menus/buy_levels.h"
 #include "game/menus/buy_skins.h"
 #include "game/menus/color_pallete.h"
@@ -24,6 +25,7 @@ namespace game {
 void RegisterMenuTypes() {
   auto& registry = host::ComponentRegistry::Instance();
   registry.Add<MainMenuFunctional>();
+  registry.Add<AttractMode>();
   registry.Add<MainMenuAnimations>();
   registry.Add<MainMenuBonesDisplay>();
   registry.Add<JoystickSizePreview>();

@@ -122,7 +122,20 @@ void LoadGame::LoadProgress() {
   GameProgressData::instance = live;
 }
 
+nlohmann::ordered_json LoadGame::Snapshot() {
+  GameProgressData* record = GameProgressData::instance.get();
+  return record ? WriteSaveRecord(*record) : nlohmann::ordered_json();
+}
+
+void LoadGame::Restore(const nlohmann::ordered_json& snapshot) {
+  GameProgressData* live = GameProgressData::instance.get();
+  if (!live || snapshot.is_null()) return;
+  SavedProgress saved = ReadSaveRecord(nlohmann::json::parse(snapshot.dump()), "the progress before the demo");
+  CopyRestoredValues(saved, *live);
+}
+
 void LoadGame::SaveGameProgress() {
+  if (savingHeld_) return;
   GameProgressData* record = GameProgressData::instance.get();
   if (!record) {
     host::Log::Error("LoadGame: no progress record in use; nothing saved");

@@ -4,6 +4,8 @@
 // save operation that every change to progress goes through.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "game/data/game_progress_data.h"
 #include "host/core/component.h"
 
@@ -25,8 +27,18 @@ class LoadGame : public host::Component {
   // gameProgress the record in use. Without a readable file the authored values stand.
   void LoadProgress();
 
-  // Saves GameProgressData::instance under gameProgressIdentifierKey.
+  // Saves GameProgressData::instance under gameProgressIdentifierKey; nothing while saving is
+  // held (a demo plays).
   static void SaveGameProgress();
+
+  // Holds saving off, or lets it go on again.
+  static void HoldSaving(bool held) { savingHeld_ = held; }
+  // The player's progress as it is now, and the same put back: a demo's changes undone.
+  static nlohmann::ordered_json Snapshot();
+  static void Restore(const nlohmann::ordered_json& snapshot);
+
+ private:
+  static inline bool savingHeld_ = false;
 };
 
 }  // namespace game
