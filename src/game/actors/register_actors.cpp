@@ -9,6 +9,7 @@
 #include "game/actors/sheeping.h"
 #include "game/actors/spawn_sheep_in_the_bush.h"
 #include "game/actors/wolf.h"
+#include "game/actors/wolf_clock.h"
 #include "game/actors/wolf_spawner.h"
 #include "game/register.h"
 #include "host/content/component_registry.h"
@@ -26,6 +27,7 @@ void RegisterActorTypes() {
   r.Add<SheepMovement>();
   r.Add<Wolf>();
   r.Add<WolfSpawner>();
+  r.Add<WolfClock>();
   r.Add<SheepVoice>();
   r.Add<Sheeping>();
   r.Add<SpawnSheepInTheBush>();

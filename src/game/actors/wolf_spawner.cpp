@@ -1,5 +1,6 @@
 #include "game/actors/wolf_spawner.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "game/actors/joystick_hint.h"
@@ -135,6 +136,14 @@ host::Routine WolfSpawner::SpawnWolfes() {
   }
   if (host::SceneObject* f = fadeOut.get()) f->SetActive(true);
   else host::Log::Error("WolfSpawner on '" + object().name + "': the waves are over but fadeOut is not set");
+}
+
+float WolfSpawner::SecondsLeft() const {
+  // The three closing passes: 4 s, a wolf every 0.4 s from half the points, 4 s, every 0.35 s
+  // from the other half, 4 s, all at once, 2 s.
+  const float half = static_cast<float>(SpawnPoints.size()) / 2;
+  const float closing = 4 + 0.4f * half + 4 + 0.35f * half + 4 + 2;
+  return std::max(0.0f, SpawnerDuration + closing - static_cast<float>(host::Time::timeSinceLevelLoad()));
 }
 
 void WolfSpawner::GameOverLost() {

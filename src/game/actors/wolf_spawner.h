@@ -37,6 +37,9 @@ class WolfSpawner : public host::Component {
   void SpawnSingleWolf();
   void SpawnSingleWolf(int index);
   int SpawnCount() const;
+  // Seconds until the closing passes are over and the flock is safe, as planned from the
+  // schedule (the waves run to SpawnerDuration, then three passes); 0 once they are.
+  float SecondsLeft() const;
   void PlaceDotsEqualDistance();
   void GameOverLost();
 

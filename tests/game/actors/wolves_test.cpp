@@ -7,6 +7,7 @@
 
 #include "game/actors/joystick_hint.h"
 #include "game/actors/wolf.h"
+#include "game/actors/wolf_clock.h"
 #include "game/actors/wolf_spawner.h"
 #include "game/level/farmer.h"
 #include "game/level/win_on_enable.h"
@@ -14,6 +15,7 @@
 #include "game/support/field.h"
 #include "host/content/content_library.h"
 #include "host/core/time.h"
+#include "host/ui/text.h"
 
 namespace game::test {
 namespace {
@@ -286,6 +288,30 @@ TEST(Wolves, AWolfInTheProtectionAreaStopsTheLevel) {
   EXPECT_TRUE(over->activeSelf());
   EXPECT_FALSE(f.manager->object().activeSelf());
   EXPECT_FALSE(mission->Acomplish());
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST(Wolves, TheHudClockCountsDownToTheEndOfTheWavesAndGoesWithALoss) {
+  WolfField f;
+  WolfSpawner* s = f.Spawner(4, 10);
+  auto* clock = f.field.Make("Clock")->AddComponent<WolfClock>();
+  auto* textObject = f.field.Make("Clock text");
+  auto* text = textObject->AddComponent<host::Text>();
+  clock->spawner = s;
+  clock->clockText = text;
+  f.field.Step();
+  // Ten seconds of waves, then the closing passes of 4 + 0.8 + 4 + 0.7 + 4 + 2 seconds.
+  EXPECT_EQ(text->text, "Hold out 0:26");
+  f.field.Step(250);  // five seconds
+  EXPECT_EQ(text->text, "Hold out 0:21");
+  s->GameOverLost();
+  f.field.Step();
+  EXPECT_FALSE(textObject->activeSelf());
 }
 
 }  // namespace
