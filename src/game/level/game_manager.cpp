@@ -200,6 +200,7 @@ void GameManager::EndLevel() {
     progress->BonesCollected += bonesClaimed;
     LoadGame::SaveGameProgress();
   }
+  host::Log::Info("Level '" + host().activeSceneName() + "' over: " + std::to_string(bonesClaimed) + " bones paid");
   if (host::SceneObject* marker = SelectorObject.get()) marker->SetActive(false);
   LockPlayer = false;
 }
