@@ -63,11 +63,13 @@ TEST(LakeScene, TheDogFetchesTheStickFromTheBankAndTheFadeLeadsOn) {
   LakeScene lake;
   ASSERT_TRUE(lake.dog && lake.joystick && lake.stick);
   int frames = 0;
-  for (; frames < 20 * 60 && !lake.stick->parentObject(); ++frames) {
+  for (; frames < 45 * 60 && !lake.stick->parentObject(); ++frames) {
     lake.joystick->inputVector = (lake.stick->transform().position() - lake.DogAt()).Normalized().xy();
     lake.session->RunFrames(1);
   }
-  ASSERT_NE(lake.stick->parentObject(), nullptr) << "caught within 20 s";
+  ASSERT_NE(lake.stick->parentObject(), nullptr) << "caught within 45 s";
+  // The wind takes the stick out of reach first: chasing it at once does not catch it.
+  EXPECT_GT(frames, 20 * 60) << "caught after " << frames / 60 << " s";
   EXPECT_EQ(lake.stick->parentObject()->name, "Head_pivot");
   EXPECT_LT(lake.DogAt().y, 0.2f) << "the dog stayed on the bank";
   EXPECT_FALSE(lake.dog->enabled());
