@@ -111,6 +111,38 @@ void WindowPresentation::KeyEvent(const SDL_KeyboardEvent& k, bool down) {
     case SDL_SCANCODE_TAB: key = Key::Tab; break;
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER: key = Key::Enter; break;
+    case SDL_SCANCODE_DELETE: key = Key::Delete; break;
+    case SDL_SCANCODE_BACKSPACE: key = Key::Backspace; break;
+    case SDL_SCANCODE_F5: key = Key::F5; break;
+    case SDL_SCANCODE_F6: key = Key::F6; break;
+    case SDL_SCANCODE_LCTRL:
+    case SDL_SCANCODE_RCTRL: key = Key::Ctrl; break;
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT: key = Key::Shift; break;
+    case SDL_SCANCODE_R: key = Key::R; break;
+    case SDL_SCANCODE_G: key = Key::G; break;
+    case SDL_SCANCODE_F: key = Key::F; break;
+    case SDL_SCANCODE_Z: key = Key::Z; break;
+    case SDL_SCANCODE_Y: key = Key::Y; break;
+    case SDL_SCANCODE_N: key = Key::N; break;
+    case SDL_SCANCODE_EQUALS:
+    case SDL_SCANCODE_KP_PLUS: key = Key::Plus; break;
+    case SDL_SCANCODE_MINUS:
+    case SDL_SCANCODE_KP_MINUS: key = Key::Minus; break;
+    case SDL_SCANCODE_PERIOD:
+    case SDL_SCANCODE_KP_PERIOD: key = Key::Period; break;
+    case SDL_SCANCODE_0: key = Key::Digit0; break;
+    case SDL_SCANCODE_1:
+    case SDL_SCANCODE_2:
+    case SDL_SCANCODE_3:
+    case SDL_SCANCODE_4:
+    case SDL_SCANCODE_5:
+    case SDL_SCANCODE_6:
+    case SDL_SCANCODE_7:
+    case SDL_SCANCODE_8:
+    case SDL_SCANCODE_9:
+      key = static_cast<Key>(static_cast<int>(Key::Digit1) + (k.keysym.scancode - SDL_SCANCODE_1));
+      break;
     case SDL_SCANCODE_F11:
       if (down) SetFullscreen(!fullscreen());
       return;
@@ -183,8 +215,28 @@ bool WindowPresentation::PumpEvents() {
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP:
       case SDL_CONTROLLERAXISMOTION: PadEvent(ev); break;
+      case SDL_MOUSEWHEEL:
+        // A notch is a tap of a key, so scripts and recordings carry it like any other.
+        if (ev.wheel.y != 0) {
+          InputEvent e;
+          e.type = InputEvent::Type::Key;
+          e.key = ev.wheel.y > 0 ? Key::WheelUp : Key::WheelDown;
+          e.down = true;
+          input_.Push(e);
+          e.down = false;
+          input_.Push(e);
+        }
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
+        if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_MIDDLE) {
+          InputEvent e;
+          e.type = InputEvent::Type::Key;
+          e.key = Key::MouseMiddle;
+          e.down = ev.type == SDL_MOUSEBUTTONDOWN;
+          input_.Push(e);
+          break;
+        }
         if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
         Pointer(ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::Down : InputEvent::Type::Up,
                 static_cast<float>(ev.button.x), static_cast<float>(ev.button.y) + 1);
