@@ -130,7 +130,7 @@ class EditorApp : public host::HostSystem {
     if (!cameraSet_) {
       if (host::Camera* cam = host::Camera::MainOf(host_)) {
         host::Vec3 p = cam->object().transform().position();
-        camX_ = p.x, camY_ = p.y, camZ_ = (p.z < -1 ? p.z : -20) * 1.25f;
+        camX_ = p.x, camY_ = p.y, camZ_ = (p.z < -1 ? p.z : -20) * 1.6f;
         // The field sits in the middle of the view between the panels, not of the screen.
         ApplyCamera();
         Vec2 s = ScreenSize();
@@ -854,7 +854,11 @@ class EditorApp : public host::HostSystem {
     std::string mode = mode_ == Mode::Place ? "PLACE" : mode_ == Mode::Fence ? "FENCE" : "SELECT";
     std::string title = sceneFile_ + (doc_.Changed() ? " *" : "") + "   " + mode + (grid_ ? "   grid" : "");
     Label(p, title, {{bar.lo.x + 6, bar.lo.y}, {bar.lo.x + 420, bar.hi.y}}, colors::kText, 14, true);
-    Label(p, status_, {{bar.lo.x + 420, bar.lo.y}, {bar.hi.x - 330, bar.hi.y}}, confirmSave_ ? colors::kProblem : colors::kDim, 13);
+    // The status keeps to its room: what does not fit is cut with an ellipsis.
+    Rect room{{bar.lo.x + 420, bar.lo.y}, {bar.hi.x - 330, bar.hi.y}};
+    std::size_t fits = static_cast<std::size_t>(std::max(8.0f, room.Width() / 7.2f));
+    std::string status = status_.size() > fits ? status_.substr(0, fits - 3) + "..." : status_;
+    Label(p, status, room, confirmSave_ ? colors::kProblem : colors::kDim, 13);
     Rect probe{{bar.hi.x - 326, bar.lo.y + 5}, {bar.hi.x - 6, bar.hi.y - 5}};
     if (probe_.started()) {
       Fill(p, probe, colors::kRow);
@@ -932,7 +936,7 @@ class EditorApp : public host::HostSystem {
         case InspectorLine::Kind::ComponentTitle: {
           Fill(p, row, colors::kRowHot);
           bool copy = model_.components[l.component].fromTemplate;
-          Label(p, l.text + (copy ? "  (template; changes go in override)" : ""), row, colors::kText, 13, true);
+          Label(p, l.text + (copy ? "  (from the template)" : ""), row, colors::kText, 13, true);
           if (!copy) Label(p, "x", {{row.hi.x - 22, row.lo.y}, row.hi}, colors::kProblem, 13, true, host::TextAnchor::MiddleCenter);
           break;
         }
@@ -1016,7 +1020,20 @@ class EditorApp : public host::HostSystem {
                                                    {"Screens", {0.6f, 0.5f, 0.8f, 1}},
                                                    {"Scenery", {0.45f, 0.72f, 0.38f, 1}}};
 
-  friend int RunEditor(const EditOptions&);
+  friend class EditorSession;
+
+ public:
+  Vec2 PaletteRowCentre(const std::string& path) {
+    for (std::size_t i = 0; i < palette_.size(); ++i)
+      if (palette_[i].path == path) {
+        int visible = static_cast<int>((PaletteRect().Height() - 30) / kRowHeight);
+        if (static_cast<int>(i) < paletteScroll_ || static_cast<int>(i) >= paletteScroll_ + visible)
+          paletteScroll_ = std::max(0, static_cast<int>(i) - visible / 2);
+        Rect r = PaletteRow(static_cast<int>(i));
+        return {(r.lo.x + r.hi.x) / 2, (r.lo.y + r.hi.y) / 2};
+      }
+    return {};
+  }
 };
 
 namespace {
@@ -1037,78 +1054,109 @@ bool FindScene(const host::ContentLibrary& content, const std::string& scene, st
 
 }  // namespace
 
-int RunEditor(const EditOptions& options) {
+struct EditorSession::Parts {
+  fs::path scratch;
+  std::unique_ptr<game::GameSession> session;
+  bool realTime = false;
+  std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+};
+
+EditorSession::EditorSession(const EditOptions& options) : parts_(std::make_unique<Parts>()) {
   // The editor's own play and probe runs never touch the player's files.
-  fs::path scratch = fs::temp_directory_path() / ("flockwork_editor_" + std::to_string(getpid()));
-  fs::create_directories(scratch / "data");
-  fs::create_directories(scratch / "config");
+  parts_->scratch = fs::temp_directory_path() / ("flockwork_editor_" + std::to_string(getpid()));
+  fs::create_directories(parts_->scratch / "data");
+  fs::create_directories(parts_->scratch / "config");
   game::SessionOptions so;
   so.content = options.content;
-  so.dataDir = scratch / "data";
-  so.configDir = scratch / "config";
+  so.dataDir = parts_->scratch / "data";
+  so.configDir = parts_->scratch / "config";
   so.seed = 1;
   so.display = options.display;
-  int code = 0;
-  {
-    game::GameSession session(so);
-    host::Presentation* presentation = session.presentation();
-    if (!presentation) return 1;
-    std::string file, name;
-    bool known = FindScene(session.content(), options.scene, file, name);
-    std::string error;
-    std::optional<SceneDocument> doc;
-    bool isNew = false;
-    if (known || fs::exists(options.content / file)) {
-      doc = SceneDocument::Read(options.content / file, error);
-    } else {
-      // A new level starts from the editor's skeleton: grass, camera and manager, farmer, screens.
-      auto skeleton = SceneDocument::Read(options.content / "editor/new_level.json", error);
-      if (skeleton) {
-        doc = SceneDocument::New(options.content / file, skeleton->json()["objects"]);
-        isNew = true;
-      }
-    }
-    if (!doc) {
-      std::fprintf(stderr, "flockwork edit: %s\n", error.c_str());
-      return 1;
-    }
-    host::Host& host = session.host();
-    auto* app = host.AddSystem(std::make_unique<EditorApp>(session, std::move(*doc), name, file, isNew));
-    app->SetPainter(presentation->painter());
-    if (options.script) host::Input::PlayScript(*options.script);
-    app->AfterFrame();
-    const bool realTime = options.display.mode == host::DisplayOptions::Mode::Window && !options.script;
-    auto last = std::chrono::steady_clock::now();
-    const float fixed = 1.0f / 60.0f;
-    std::uint64_t lastFrame = 0;
-    if (options.script)
-      for (const host::InputEvent& e : options.script->events)
-        if (e.frame) lastFrame = std::max(lastFrame, *e.frame);
-    for (;;) {
-      if (options.seconds && host.clock().unscaledTime + 1e-9 >= *options.seconds) break;
-      if (options.script && !options.seconds && host.clock().frame > lastFrame + 2) break;
-      if (!presentation->PumpEvents()) break;
-      float dt = fixed;
-      if (realTime) {
-        auto now = std::chrono::steady_clock::now();
-        dt = std::clamp(std::chrono::duration<float>(now - last).count(), 0.001f, 0.1f);
-        last = now;
-      }
-      host.Frame(dt);
-      presentation->Present();
-      app->AfterFrame();
-      if (host.quitRequested()) break;
-    }
-    if (!options.screenshot.empty()) {
-      // The last frame again, so the picture shows the document as it ended.
-      host.Frame(fixed);
-      if (!presentation->WriteScreenshot(options.screenshot)) code = 1;
-    }
-    app->probe_.Stop();
+  parts_->session = std::make_unique<game::GameSession>(so);
+  game::GameSession& session = *parts_->session;
+  host::Presentation* presentation = session.presentation();
+  if (!presentation) {
+    error_ = "no display";
+    return;
   }
+  std::string file, name;
+  bool known = FindScene(session.content(), options.scene, file, name);
+  std::optional<SceneDocument> doc;
+  bool isNew = false;
+  if (known || fs::exists(options.content / file)) {
+    doc = SceneDocument::Read(options.content / file, error_);
+  } else {
+    // A new level starts from the editor's skeleton: grass, camera and manager, farmer, screens.
+    auto skeleton = SceneDocument::Read(options.content / "editor/new_level.json", error_);
+    if (skeleton) {
+      doc = SceneDocument::New(options.content / file, skeleton->json()["objects"]);
+      isNew = true;
+    }
+  }
+  if (!doc) return;
+  host::Host& host = session.host();
+  app_ = host.AddSystem(std::make_unique<EditorApp>(session, std::move(*doc), name, file, isNew));
+  app_->SetPainter(presentation->painter());
+  if (options.script) host::Input::PlayScript(*options.script);
+  parts_->realTime = options.display.mode == host::DisplayOptions::Mode::Window && !options.script;
+  app_->AfterFrame();
+}
+
+EditorSession::~EditorSession() {
+  if (app_) app_->probe_.Stop();
+  parts_->session.reset();
   std::error_code ec;
-  fs::remove_all(scratch, ec);
-  return code;
+  fs::remove_all(parts_->scratch, ec);
+}
+
+bool EditorSession::Step(float dt) {
+  host::Presentation* presentation = parts_->session->presentation();
+  if (!app_ || !presentation->PumpEvents()) return false;
+  if (parts_->realTime) {
+    auto now = std::chrono::steady_clock::now();
+    dt = std::clamp(std::chrono::duration<float>(now - parts_->last).count(), 0.001f, 0.1f);
+    parts_->last = now;
+  }
+  host::Host& host = parts_->session->host();
+  host.Frame(dt);
+  presentation->Present();
+  app_->AfterFrame();
+  return !host.quitRequested();
+}
+
+bool EditorSession::WriteScreenshot(const std::string& png) {
+  // The last frame again, so the picture shows the document as it is now.
+  Step();
+  return parts_->session->presentation()->WriteScreenshot(png);
+}
+
+Vec2 EditorSession::PaletteRow(const std::string& templatePath) { return app_->PaletteRowCentre(templatePath); }
+Vec2 EditorSession::ScreenOf(Vec2 world) const { return app_->ToScreen(world); }
+const SceneDocument& EditorSession::document() const { return app_->doc_; }
+const std::string& EditorSession::status() const { return app_->status_; }
+const host::Problems& EditorSession::problems() const { return app_->scene_.problems(); }
+bool EditorSession::probeRunning() const { return app_->probe_.running(); }
+int EditorSession::probeWins() const { return app_->probe_.Wins(); }
+
+int RunEditor(const EditOptions& options) {
+  EditorSession editor(options);
+  if (!editor.ok()) {
+    std::fprintf(stderr, "flockwork edit: %s\n", editor.error().c_str());
+    return 1;
+  }
+  std::uint64_t lastFrame = 0;
+  if (options.script)
+    for (const host::InputEvent& e : options.script->events)
+      if (e.frame) lastFrame = std::max(lastFrame, *e.frame);
+  double t = 0;
+  for (std::uint64_t frame = 0;; ++frame) {
+    if (options.seconds && t + 1e-9 >= *options.seconds) break;
+    if (options.script && !options.seconds && frame > lastFrame + 2) break;
+    if (!editor.Step()) break;
+    t += 1.0 / 60.0;
+  }
+  if (!options.screenshot.empty() && !editor.WriteScreenshot(options.screenshot)) return 1;
+  return 0;
 }
 
 int Resave(const fs::path& in, const fs::path& out) {

@@ -202,6 +202,11 @@ Command AddObject(const SceneDocument& doc, Json object, const std::string& labe
 
 Command PlaceTemplate(const SceneDocument& doc, const std::string& templatePath, Point2 at, const std::string& name) {
   Json o = Json::object();
+  // Every copy gets an id, so other objects can name it ("#dog", "#pen_2").
+  std::set<std::string> taken = AllIds(doc.json());
+  std::string id = std::filesystem::path(templatePath).stem().string();
+  if (!taken.insert(id).second) id = FreshId(id, taken);
+  o["id"] = id;
   o["template"] = templatePath;
   if (!name.empty()) o["name"] = name;
   o["position"] = Json::array({Tidy(at.x), Tidy(at.y), 0});
