@@ -10,12 +10,12 @@ namespace {
 // (objects: by key, in file order) or items (arrays).
 struct Span {
   std::size_t begin = 0, end = 0;
-  std::vector<std::pair<std::string, Span>> members;
+  std::vector<std::string> keys;  // an object's keys, each with its value in `items`
   std::vector<Span> items;
 
   const Span* Member(const std::string& key) const {
-    for (auto& [k, s] : members)
-      if (k == key) return &s;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+      if (keys[i] == key) return &items[i];
     return nullptr;
   }
 };
@@ -39,7 +39,8 @@ class SpanScanner {
         Skip();
         ++i_;  // ':'
         Span v = Value();
-        s.members.emplace_back(std::move(key), std::move(v));
+        s.keys.push_back(std::move(key));
+        s.items.push_back(std::move(v));
         Skip();
         if (Peek() == ',') ++i_;
       }
