@@ -24,6 +24,7 @@
 #include "host/core/scene.h"
 #include "host/core/scene_object.h"
 #include "host/ui/canvas.h"
+#include "host/ui/grow_with_text.h"
 #include "host/ui/text.h"
 #include "host/ui/ui_event_system.h"
 #include "host/ui/ui_rect.h"
@@ -210,6 +211,24 @@ struct ScreenTextTest : ::testing::TestWithParam<std::string> {
     }
   }
 
+  // Numbers that grow (those a GrowWithText frames) at their longest: five digits a part.
+  void CheckGrownNumbers() {
+    for (host::GrowWithText* g : scene().FindAll<host::GrowWithText>()) {
+      host::Text* t = g->text.get();
+      if (!t) continue;
+      std::string was = t->text, longest;
+      for (char c : was)
+        if (c < '0' || c > '9') longest += c;
+        else if (longest.empty() || longest.back() != '9') longest += "99999";
+      if (longest.empty()) longest = "99999";
+      t->SetText(longest);
+      g->OnLateFrame();  // where it grows to the number, before the frame is drawn
+      Check(PathOf(g->object()) + " at " + longest, &g->object());
+      t->SetText(was);
+      g->OnLateFrame();
+    }
+  }
+
   // Every phrase of every narration, whole, in its window.
   void CheckNarrations() {
     for (game::NarrateScript* n : scene().FindAll<game::NarrateScript>(true)) {
@@ -257,6 +276,7 @@ TEST_P(ScreenTextTest, EveryTextFitsItsBoxAndTheScreenInEveryLanguageAndShape) {
       CheckWindows();
       CheckNarrations();
       CheckPanels();
+      CheckGrownNumbers();
       if (GetParam() == "MainMenu") CheckLoneTemplates();
     }
   std::string all;
