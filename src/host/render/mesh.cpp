@@ -91,28 +91,24 @@ std::vector<Vec2> RoundedBoxPoints(Vec2 min, Vec2 max, float radius, int segment
 
 void AddRoundedBox(Mesh& m, Vec2 min, Vec2 max, float radius, Color c) {
   float r = std::clamp(radius, 0.0f, std::min(max.x - min.x, max.y - min.y) * 0.5f);
-  // Upright rectangles first, as quads (a, b, c), (a, c, d): a painter fills those fastest.
-  auto quad = [&](Vec2 a, Vec2 b) {
-    int i = m.Add(a, c), j = m.Add({b.x, a.y}, c), k = m.Add(b, c), l = m.Add({a.x, b.y}, c);
-    m.Tri(i, j, k);
-    m.Tri(i, k, l);
-  };
-  if (r <= 0) return quad(min, max);
-  quad({min.x + r, min.y}, {max.x - r, max.y});
-  if (max.y - min.y > 2 * r) {
-    quad({min.x, min.y + r}, {min.x + r, max.y - r});
-    quad({max.x - r, min.y + r}, {max.x, max.y - r});
+  if (r <= 0) {
+    // An upright quad (a, b, c), (a, c, d): a painter fills that as a rectangle.
+    int a = m.Add(min, c), b = m.Add({max.x, min.y}, c), k = m.Add(max, c), d = m.Add({min.x, max.y}, c);
+    m.Tri(a, b, k);
+    m.Tri(a, k, d);
+    return;
   }
-  // Then a fan round each corner's centre, as many steps as the outline has.
+  // A rounded box is convex: a fan from its centre over the outline of RoundedBoxPoints,
+  // written straight into the mesh (this runs for every panel every frame).
   constexpr int kPerCorner = 8;
+  int mid = m.Add((min + max) * 0.5f, c);
+  int first = static_cast<int>(m.vertices.size());
   const Vec2 centres[4] = {{max.x - r, min.y + r}, {max.x - r, max.y - r}, {min.x + r, max.y - r}, {min.x + r, min.y + r}};
-  for (int k = 0; k < 4; ++k) {
-    int mid = m.Add(centres[k], c);
-    int first = static_cast<int>(m.vertices.size());
+  for (int k = 0; k < 4; ++k)
     for (int i = 0; i <= kPerCorner; ++i)
       m.Add(OnEllipse(centres[k], {r, r}, -90.0f + 90.0f * k + 90.0f * static_cast<float>(i) / kPerCorner), c);
-    for (int i = 0; i < kPerCorner; ++i) m.Tri(mid, first + i, first + i + 1);
-  }
+  int n = static_cast<int>(m.vertices.size()) - first;
+  for (int i = 0; i < n; ++i) m.Tri(mid, first + i, first + (i + 1) % n);
 }
 
 void AddPolygon(Mesh& m, std::span<const Vec2> points, Color c) {

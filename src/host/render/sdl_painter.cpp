@@ -119,9 +119,14 @@ std::size_t SdlPainter::FillQuads(std::span<const int> indices) {
       drawn = va.color;
       set = true;
     }
-    SDL_FRect r{std::min(va.position.x, vc.position.x), std::min(va.position.y, vc.position.y),
-                std::fabs(vc.position.x - va.position.x), std::fabs(vc.position.y - va.position.y)};
-    SDL_RenderFillRectF(renderer_, &r);
+    // Each edge rounded on its own, as triangles cover the pixels whose centres they hold:
+    // quads that meet share the edge, with no seam between them.
+    auto edge = [](float v) { return static_cast<int>(std::lround(v)); };
+    int x0 = edge(std::min(va.position.x, vc.position.x)), x1 = edge(std::max(va.position.x, vc.position.x));
+    int y0 = edge(std::min(va.position.y, vc.position.y)), y1 = edge(std::max(va.position.y, vc.position.y));
+    if (x1 <= x0 || y1 <= y0) continue;
+    SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderFillRect(renderer_, &r);
   }
   return g;
 }
