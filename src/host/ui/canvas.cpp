@@ -42,7 +42,9 @@ float Canvas::scaleFactor() const {
   Vec2 screen = Input::ScreenSize();
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
   float w = std::log2(screen.x / referenceResolution.x), h = std::log2(screen.y / referenceResolution.y);
-  return std::exp2(w + (h - w) * Clamp01(matchWidthOrHeight));
+  // Never so large that the reference rectangle leaves the screen: on a screen narrower or
+  // taller than the reference, what was laid out to its edges stays on it.
+  return std::exp2(std::min({w + (h - w) * Clamp01(matchWidthOrHeight), w, h}));
 }
 
 Vec2 Canvas::size() const {
@@ -68,27 +70,34 @@ void Canvas::Place() {
 void Canvas::Layout() {
   Place();
   object().VisitTree(true, [](const SceneObject& o) {
-    for (UiRect* r : o.GetComponents<UiRect>()) r->Sync();
+    o.ForEachComponent<UiRect>([](UiRect& r) { r.Sync(); });
     return true;
   });
 }
 
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
   object().VisitTree(false, [&](const SceneObject& o) {
-    for (Graphic* g : o.GetComponents<Graphic>())
-      if (g->isActiveAndEnabled()) out.push_back(g);
+    o.ForEachComponent<Graphic>([&](Graphic& g) {
+      if (g.isActiveAndEnabled()) out.push_back(&g);
+    });
     return true;
+  });
+}
+
+void Canvas::InDrawingOrder(const Host& host, std::vector<Canvas*>& out) {
+  out.clear();
+  EnabledList<Canvas>::ForEachOf(host, [&](Canvas* c) {
+    if (c->isRootCanvas()) out.push_back(c);
+  });
+  std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->object().serial() < b->object().serial();
   });
 }
 
 std::vector<Canvas*> Canvas::InDrawingOrder(const Host& host) {
   std::vector<Canvas*> out;
-  for (Canvas* c : EnabledList<Canvas>::Of(host))
-    if (c->isRootCanvas()) out.push_back(c);
-  std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
-    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-    return a->object().serial() < b->object().serial();
-  });
+  InDrawingOrder(host, out);
   return out;
 }
 
