@@ -27,6 +27,8 @@
 #include "host/core/system.h"
 #include "host/input/input.h"
 #include "host/render/camera.h"
+#include "host/render/mesh.h"
+#include "host/render/vector_art.h"
 #include "host/services/durable_file.h"
 
 namespace fs = std::filesystem;
@@ -175,6 +177,7 @@ class EditorApp : public host::HostSystem {
   }
 
   void SetPainter(host::Painter* p) { painter_ = p; }
+  void SetBinary(fs::path binary) { binary_ = std::move(binary); }
 
  private:
   // ---- the view ----
@@ -797,13 +800,17 @@ class EditorApp : public host::HostSystem {
       status_ = "Cannot run the autopilot: " + error;
       return;
     }
-    char self[4096] = {};
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) {
-      status_ = "Cannot find the game's program to run the autopilot";
-      return;
+    fs::path binary = binary_;
+    if (binary.empty()) {
+      char self[4096] = {};
+      ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+      if (n <= 0) {
+        status_ = "Cannot find the game's program to run the autopilot";
+        return;
+      }
+      binary = std::string(self, static_cast<std::size_t>(n));
     }
-    probe_.Start(fs::path(std::string(self, static_cast<std::size_t>(n))), overlay, sceneName_);
+    probe_.Start(binary, overlay, sceneName_);
     status_ = "Can it be won? The autopilot plays 10 seeds in the background...";
   }
 
@@ -892,7 +899,22 @@ class EditorApp : public host::HostSystem {
     }
   }
 
+  // The template's own picture: its first sprite's vector art fitted into the chip, else its
+  // kind's colour and initial.
   void DrawChip(host::Painter& p, Rect chip, const PaletteEntry& e) {
+    const host::VectorArt* art = e.picture.empty() || !host::IsVectorArtPath(e.picture) ? nullptr : host::LoadVectorArt(e.picture);
+    if (art && !art->mesh.Empty() && art->max.x > art->min.x && art->max.y > art->min.y) {
+      Fill(p, chip, {0.30f, 0.52f, 0.27f, 1});
+      float scale = std::min(chip.Width() / (art->max.x - art->min.x), chip.Height() / (art->max.y - art->min.y)) * 0.9f;
+      Vec2 mid{(chip.lo.x + chip.hi.x) / 2, (chip.lo.y + chip.hi.y) / 2};
+      Vec2 artMid{(art->min.x + art->max.x) / 2, (art->min.y + art->max.y) / 2};
+      chipMesh_.vertices = art->mesh.vertices;
+      chipMesh_.indices = art->mesh.indices;
+      for (host::PaintVertex& v : chipMesh_.vertices)
+        v.position = {mid.x + (v.position.x - artMid.x) * scale, mid.y + (v.position.y - artMid.y) * scale};
+      p.Triangles(chipMesh_.vertices, chipMesh_.indices);
+      return;
+    }
     auto it = chipColor_.find(e.kind);
     host::Color c = it != chipColor_.end() ? it->second : host::Color{0.6f, 0.6f, 0.6f, 1};
     Fill(p, chip, c);
@@ -1013,6 +1035,8 @@ class EditorApp : public host::HostSystem {
   int paletteScroll_ = 0, treeScroll_ = 0, inspectorScroll_ = 0;
   std::string status_;
   WinProbe probe_;
+  fs::path binary_;
+  host::Mesh chipMesh_;
   std::map<std::string, host::Color> chipColor_ = {{"Animals", {0.95f, 0.93f, 0.85f, 1}},
                                                    {"Fences and pens", {0.72f, 0.52f, 0.32f, 1}},
                                                    {"Mechanisms", {0.55f, 0.62f, 0.75f, 1}},
@@ -1023,6 +1047,14 @@ class EditorApp : public host::HostSystem {
   friend class EditorSession;
 
  public:
+  Vec2 InspectorValueCentre(const std::string& field) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+      if (const FieldRow* r = RowOf(lines_[i]); r && r->name == field) {
+        Rect c = CellRect(static_cast<int>(i), 0, CellCount(*r));
+        return {(c.lo.x + c.hi.x) / 2, (c.lo.y + c.hi.y) / 2};
+      }
+    return {};
+  }
   Vec2 PaletteRowCentre(const std::string& path) {
     for (std::size_t i = 0; i < palette_.size(); ++i)
       if (palette_[i].path == path) {
@@ -1097,6 +1129,7 @@ EditorSession::EditorSession(const EditOptions& options) : parts_(std::make_uniq
   host::Host& host = session.host();
   app_ = host.AddSystem(std::make_unique<EditorApp>(session, std::move(*doc), name, file, isNew));
   app_->SetPainter(presentation->painter());
+  app_->SetBinary(options.binary);
   if (options.script) host::Input::PlayScript(*options.script);
   parts_->realTime = options.display.mode == host::DisplayOptions::Mode::Window && !options.script;
   app_->AfterFrame();
@@ -1132,11 +1165,13 @@ bool EditorSession::WriteScreenshot(const std::string& png) {
 
 Vec2 EditorSession::PaletteRow(const std::string& templatePath) { return app_->PaletteRowCentre(templatePath); }
 Vec2 EditorSession::ScreenOf(Vec2 world) const { return app_->ToScreen(world); }
+Vec2 EditorSession::InspectorValue(const std::string& field) const { return app_->InspectorValueCentre(field); }
 const SceneDocument& EditorSession::document() const { return app_->doc_; }
 const std::string& EditorSession::status() const { return app_->status_; }
 const host::Problems& EditorSession::problems() const { return app_->scene_.problems(); }
 bool EditorSession::probeRunning() const { return app_->probe_.running(); }
 int EditorSession::probeWins() const { return app_->probe_.Wins(); }
+int EditorSession::probeRuns() const { return app_->probe_.done(); }
 
 int RunEditor(const EditOptions& options) {
   EditorSession editor(options);
