@@ -345,13 +345,22 @@ class EditorApp : public host::HostSystem {
     if (!shift && (Input::KeyPressed(Key::Plus) || Input::KeyPressed(Key::WheelUp))) camZ_ = std::min(-3.0f, camZ_ * 0.85f);
     if (!shift && (Input::KeyPressed(Key::Minus) || Input::KeyPressed(Key::WheelDown))) camZ_ = std::max(-400.0f, camZ_ / 0.85f);
     if (Input::KeyPressed(Key::G)) grid_ = !grid_, status_ = grid_ ? "Grid on: positions snap to half metres" : "Grid off";
+    // F starts a fence line afresh; Enter lays it and goes back to selecting.
     if (Input::KeyPressed(Key::F)) {
-      mode_ = mode_ == Mode::Fence ? Mode::Select : Mode::Fence;
+      mode_ = Mode::Fence;
       fencePosts_.clear();
       fenceGaps_.clear();
-      status_ = mode_ == Mode::Fence ? "Fence: click post to post, shift-click to leave a gap, Enter to lay it" : "";
+      gapNext_ = false;
+      status_ = "Fence: click post to post; shift-click (or Space, then click) leaves a gap; Enter lays it";
     }
-    if (mode_ == Mode::Fence && Input::KeyPressed(Key::Enter)) LayFenceNow();
+    if (mode_ == Mode::Fence && Input::KeyPressed(Key::Space) && !fencePosts_.empty()) {
+      gapNext_ = !gapNext_;
+      status_ = gapNext_ ? "The span to the next post stays open" : "The span to the next post is fenced";
+    }
+    if (mode_ == Mode::Fence && Input::KeyPressed(Key::Enter)) {
+      LayFenceNow();
+      mode_ = Mode::Select;
+    }
     if (Input::KeyPressed(Key::F5)) StartPlay();
     if (Input::KeyPressed(Key::F6)) StartProbe();
     if (!ctrl) {
@@ -435,11 +444,12 @@ class EditorApp : public host::HostSystem {
     if (!ViewRect().Contains(p)) return;
     Vec2 w = ToWorld(p);
     if (mode_ == Mode::Place) {
-      Do(PlaceTemplate(doc_, placeTemplate_, ToPoint(Snapped(w))));
+      Place(Snapped(w));
       return;
     }
     if (mode_ == Mode::Fence) {
-      fenceGaps_.push_back(Input::KeyHeld(Key::Shift) && !fencePosts_.empty());
+      fenceGaps_.push_back((Input::KeyHeld(Key::Shift) || gapNext_) && !fencePosts_.empty());
+      gapNext_ = false;
       fencePosts_.push_back(Snapped(w));
       return;
     }
@@ -511,7 +521,7 @@ class EditorApp : public host::HostSystem {
       float d0 = std::hypot(a.x - c.x, a.y - c.y), d1 = std::hypot(b.x - c.x, b.y - c.y);
       if (d0 > 1e-3f && d1 > 1e-3f) Do(ScaleBy(doc_, selection_, d1 / d0));
     } else if (was == Drag::Palette) {
-      if (ViewRect().Contains(p)) Do(PlaceTemplate(doc_, placeTemplate_, ToPoint(Snapped(ToWorld(p)))));
+      if (ViewRect().Contains(p)) Place(Snapped(ToWorld(p)));
     } else if (was == Drag::TreeRow && moved_) {
       ReleaseTree(p);
     } else if (was == Drag::Number) {
@@ -718,6 +728,28 @@ class EditorApp : public host::HostSystem {
     popup_.open = true;
   }
 
+  // A copy of the palette's template; a pen is wired to the level's counter on the screen, as
+  // every shipped level's pen is.
+  void Place(Vec2 at) {
+    Command c = PlaceTemplate(doc_, placeTemplate_, ToPoint(at));
+    std::string added = AddedObject(c);
+    std::string error;
+    auto tree = content_.GetTemplate(placeTemplate_, error);
+    bool pen = false;
+    if (tree && tree->contains("components"))
+      for (const auto& comp : (*tree)["components"]) pen = pen || comp.value("type", "") == "SheepsInsideCorral";
+    std::string ui;
+    for (const ObjectEntry& e : entries_)
+      if (e.templatePath == "templates/level_ui.json")
+        if (const Json* o = doc_.At(e.pointer); o && o->contains("id")) ui = (*o)["id"].get<std::string>();
+    if (pen && !ui.empty() && !added.empty() && c.changes.back().after) {
+      Json& copy = *c.changes.back().after;
+      copy["override"]["SheepsInsideCorral"]["corralText"] = "#" + ui + "/MainCanvas/Corral progress/Count";
+      copy["override"]["SheepsInsideCorral"]["corralImage"] = "#" + ui + "/MainCanvas/Corral progress/Circle";
+    }
+    Do(std::move(c));
+  }
+
   void LayFenceNow() {
     if (fencePosts_.size() >= 2) {
       std::vector<Point2> posts;
@@ -848,7 +880,7 @@ class EditorApp : public host::HostSystem {
         Fill(p, {{s.x - 4, s.y - 4}, {s.x + 4, s.y + 4}}, colors::kAccent);
         if (i > 0 && !fenceGaps_[i]) Line(p, ToScreen(fencePosts_[i - 1]), s, colors::kAccent, 3);
       }
-      if (!fencePosts_.empty()) Line(p, ToScreen(fencePosts_.back()), Input::PointerPosition(), {1, 1, 1, 0.5f}, 1);
+      if (!fencePosts_.empty() && !gapNext_) Line(p, ToScreen(fencePosts_.back()), Input::PointerPosition(), {1, 1, 1, 0.5f}, 1);
     }
   }
   static Vec2 Min(Vec2 a, Vec2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
@@ -1021,6 +1053,7 @@ class EditorApp : public host::HostSystem {
   std::string placeTemplate_, treeDragged_;
   std::vector<Vec2> fencePosts_;
   std::vector<bool> fenceGaps_;
+  bool gapNext_ = false;
   Drag drag_ = Drag::None;
   Vec2 dragStart_{};
   bool moved_ = false;

@@ -66,7 +66,6 @@ class Designer {
       ++i;
     }
     Press(Key::Enter);
-    Press(Key::Escape);
   }
 
  private:
@@ -139,6 +138,11 @@ TEST(EditorSessionTest, ADesignerMakesALevelFromNothingThatTheCheckerPassesAndTh
     EXPECT_EQ(Count(objects, "templates/bush.json"), 1);
     // 4 + 1 + 2 pieces: the hedge's middle span is the gap.
     EXPECT_EQ(Count(objects, "templates/fence.json"), 7);
+    // The pen counts on the level's screen, as in every shipped level.
+    for (const auto& o : objects) {
+      if (o.value("template", "") != "templates/pen.json") continue;
+      EXPECT_EQ(o["override"]["SheepsInsideCorral"]["corralText"], "#ui/MainCanvas/Corral progress/Count");
+    }
   }
   ASSERT_TRUE(fs::exists(content / "scenes/NewField.json"));
   auto problems = host::CheckContent(content);
