@@ -19,6 +19,8 @@ namespace {
 
 std::string Errno() { return std::strerror(errno); }
 
+std::uint64_t filesChanged = 0;
+
 constexpr const char* kTempMark = ".tmp-";
 
 // ".<name>.tmp-XXXXXX", as mkstemp fills it in.
@@ -123,6 +125,7 @@ std::string WriteFileWhole(const fs::path& file, const std::string& bytes) {
     return error;
   }
   SyncFolder(folder);
+  NoteFilesChanged();
   return {};
 }
 
@@ -191,6 +194,7 @@ std::optional<fs::path> MoveAsideDamaged(const fs::path& file) {
     Log::Error("cannot move damaged file " + file.string() + " aside: " + ec.message());
     return std::nullopt;
   }
+  NoteFilesChanged();
   return target;
 }
 
@@ -207,6 +211,7 @@ std::optional<fs::path> CopyAsideDamaged(const fs::path& file) {
     Log::Error("cannot keep a copy of " + file.string() + ": " + ec.message());
     return std::nullopt;
   }
+  NoteFilesChanged();
   return target;
 }
 
@@ -225,10 +230,14 @@ int RemoveStaleTemporaries(const fs::path& folder) {
   int removed = 0;
   for (const fs::path& p : stale)
     if (fs::remove(p, ec)) ++removed;
+  if (removed > 0) NoteFilesChanged();
   if (removed > 0)
     Log::Info("removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
               " left in " + folder.string() + " by an interrupted save");
   return removed;
 }
+
+std::uint64_t FilesChangedCount() { return filesChanged; }
+void NoteFilesChanged() { ++filesChanged; }
 
 }  // namespace host

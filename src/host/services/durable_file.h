@@ -2,6 +2,7 @@
 // File operations shared by the player-file stores: whole-file writes that a
 // crash cannot leave half done, and moving a damaged file aside so that it is
 // kept for inspection and never overwritten.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -39,5 +40,11 @@ std::optional<std::filesystem::path> CopyAsideDamaged(const std::filesystem::pat
 // between creating one and the rename. A temporary file that a live writer still holds is
 // left alone. Returns how many were removed.
 int RemoveStaleTemporaries(const std::filesystem::path& folder);
+
+// Counts the changes the functions above (and the stores' own removals, through
+// NoteFilesChanged) made to the player's folders. Where those folders live in memory until
+// copied to lasting storage, as in a browser, the copy is taken when the count moves.
+std::uint64_t FilesChangedCount();
+void NoteFilesChanged();
 
 }  // namespace host

@@ -124,6 +124,7 @@ void SaveFileStore::DeleteAll() {
     fs::remove_all(entry, ec);
     if (ec) Log::Error("save files: cannot remove " + entry.string() + ": " + ec.message());
   }
+  NoteFilesChanged();
   Log::Info("save files: deleted everything in " + dataDir_.string());
 }
 

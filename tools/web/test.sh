@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the browser version (./web.sh) and plays it in Debian's Chromium, driven through the
+# DevTools protocol by puppeteer-core (installed from the lockfile into tools/web/test/; it
+# uses the installed browser and downloads none). Screenshots go to build-web/shots/ (or
+# FLOCKWORK_WEB_SHOTS). Prints the checks, the budgets and "N passed, N failed".
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+pkgs=(chromium nodejs npm)
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+# A node that came from elsewhere (with its own npm) serves as well as Debian's.
+if command -v node >/dev/null && command -v npm >/dev/null; then
+  missing=("${missing[@]/nodejs/}")
+  missing=("${missing[@]/npm/}")
+fi
+read -ra missing <<<"${missing[*]}"
+if ((${#missing[@]})); then
+  if [[ $(id -u) -eq 0 ]]; then
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+  else
+    echo "Missing packages. Install them with:"
+    echo "  sudo apt-get install -y ${missing[*]}"
+    exit 1
+  fi
+fi
+
+"$here/web.sh"
+
+cd "$here/tools/web/test"
+if [[ ! -d node_modules/puppeteer-core ]] || [[ package-lock.json -nt node_modules/.package-lock.json ]]; then
+  PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts --loglevel=error
+fi
+exec node play.mjs "$here/build-web" "${FLOCKWORK_WEB_SHOTS:-$here/build-web/shots}"
