@@ -100,7 +100,7 @@ std::string ParseOptions(int argc, char** argv, AppOptions& o) {
       if (!ParseWhole(v, n) || n < 1 || n > 20000) return "--flock needs a number of sheep from 1 to 20000, not '" + v + "'";
       o.flock = n;
     } else if (a == "--language") {
-      if (!value(o.language)) return "--language needs a language code, like en or de";
+      if (!value(o.language)) return "--language needs a language code, like en, de, fr or es";
     } else {
       return "unknown argument '" + a + "'";
     }
