@@ -2,10 +2,17 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include "host/services/durable_file.h"
 
+extern "C" void flockwork_page_helpers();  // tools/web/page/library.js
+
 namespace {
+
+// The page's file system starts with a mask that takes every permission from new files, so the
+// player's files could not be read back; a desktop's usual mask, before main() makes any.
+[[maybe_unused]] const mode_t kUsualMask = ::umask(022);
 
 struct PageLoop {
   std::function<bool()> frame;
@@ -36,6 +43,7 @@ void OneFrame(void* arg) {
 }  // namespace
 
 void RunFrameLoop(std::function<bool()> frame, std::function<void()> finish) {
+  flockwork_page_helpers();
   static PageLoop loop;
   loop.frame = std::move(frame);
   loop.finish = std::move(finish);

@@ -14,8 +14,8 @@
 #include "host/render/camera.h"
 #include "host/ui/ui_rect.h"
 
-// JSON: the scene's name and screen size, and for the first object named `name` (active or not)
-// whether it shows and its centre in screen pixels from the top left.
+// JSON: the scene's name and screen size, and for an object named `name` whether it shows and
+// its centre in screen pixels from the top left.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* flockwork_probe(const char* name) {
   static std::string out;
   nlohmann::json j;
@@ -24,12 +24,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* flockwork_probe(const char* name) {
   j["scene"] = h->activeSceneName();
   j["width"] = h->screen().width;
   j["height"] = h->screen().height;
-  const host::SceneObject* found = nullptr;
+  // The first that shows, else the first at all: several panels have an "OK".
+  const host::SceneObject *found = nullptr, *shown = nullptr;
   h->scene().VisitAll(true, [&](const host::SceneObject& o) {
     if (o.name != name) return true;
-    found = &o;
-    return false;
+    if (!found) found = &o;
+    if (o.activeInHierarchy()) shown = &o;
+    return shown == nullptr;
   });
+  if (shown) found = shown;
   j["found"] = found != nullptr;
   if (found) {
     j["active"] = found->activeInHierarchy();

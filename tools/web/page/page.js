@@ -4,6 +4,8 @@
   var status = document.getElementById('status');
   var canvas = document.getElementById('canvas');
   var params = new URLSearchParams(location.search);
+  // A long press or a right click is the game's, not the browser's menu.
+  canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
 
   // Only these parameters reach the game, each checked for its form.
   var args = ['--data-dir', '/persist/data', '--config-dir', '/persist/config'];
@@ -21,16 +23,13 @@
   args.push('--size', w + 'x' + h);
 
   // Game and draw time of each frame, kept for the last 600 frames.
-  var timing = { started: performance.now(), menuAt: null, frames: [] };
+  var timing = { frames: [] };
   var frameStart = 0;
 
   window.Module = {
     canvas: canvas,
     arguments: args,
-    print: function (text) {
-      console.log(text);
-      if (timing.menuAt === null && text.indexOf("Loaded scene 'MainMenu'") >= 0) timing.menuAt = performance.now();
-    },
+    print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     setStatus: function (text) {
       if (text) status.textContent = text;

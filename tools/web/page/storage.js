@@ -30,15 +30,3 @@ Module.preRun.push(function () {
   };
   Module.flockworkPersisting = function () { return busy || again; };
 })();
-
-// Browsers start a page's sound only after the player has touched it: the sound device is
-// opened suspended, and the first tap, click or key resumes it.
-(function () {
-  function resume() {
-    var ctx = Module.SDL2 && Module.SDL2.audioContext;
-    if (ctx && ctx.state === 'suspended') ctx.resume();
-  }
-  ['pointerdown', 'touchend', 'keydown'].forEach(function (type) {
-    window.addEventListener(type, resume, true);
-  });
-})();

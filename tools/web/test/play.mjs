@@ -174,22 +174,38 @@ async function main() {
     const t0 = Date.now();
     await page.goto(url, { waitUntil: 'load' });
     await waitShowing(page, 'New game', 60);
-    const loadMs = await page.evaluate(() => Module.flockworkTiming.menuAt);
+    const loadMs = await page.evaluate(() => performance.now());  // since the page's navigation began
     check(true, 'a first visit reaches the main menu', `${((Date.now() - t0) / 1000).toFixed(1)} s`);
     budgets.push(['page load to the main menu', `${(loadMs / 1000).toFixed(2)} s`, '< 3 s']);
     // The first start's privacy notice takes the first tap.
-    const notice = await probe(page, 'OK');
-    if (notice.found && notice.active) await tap(page, 'OK');
-    await new Promise((r) => setTimeout(r, 500));
+    await waitShowing(page, 'OK', 20);
+    check(true, 'the first start shows the privacy notice');
+    await tap(page, 'OK');
+    await waitFor(page, 'the notice gone', 20, () => !JSON.parse(Module.ccall('flockwork_probe', 'string', ['string'], ['OK'])).active);
+    await new Promise((r) => setTimeout(r, 1000));
     await shot(page, 'menu-1280x720.png');
     await tap(page, 'New game');
     await waitFor(page, 'the tutorial', 30, () => JSON.parse(Module.ccall('flockwork_probe', 'string', ['string'], ['Dog'])).scene === 'Tutorial');
     check(true, 'New game starts the tutorial');
-    await waitShowing(page, 'Tap ring', 30);
-    await tap(page, 'Dog');
-    await waitShowing(page, 'Gate arrow', 30);
-    const ring = await probe(page, 'Tap ring');
-    check(!ring.active, 'tapping the dog ends the first stage: its hints go and the gate is shown next');
+    // The first stage: the farmer asks for the dog to be woken with a tap; once it is, he goes
+    // on (his Next button, ButtonWoof) and asks for a drag, which sends the dog running.
+    // The camera settles on the field first; a tap that misses (the dog still moving under it)
+    // is tapped again, as a player would.
+    let woken = false;
+    for (let attempt = 0; attempt < 4 && !woken; attempt++) {
+      await waitFor(page, 'the dog standing still on screen', 30, async () => {
+        const at = () => JSON.parse(Module.ccall('flockwork_probe', 'string', ['string'], ['Dog']));
+        const a = at();
+        await new Promise((r) => setTimeout(r, 400));
+        const b = at();
+        return a.x !== undefined && Math.abs(a.x - b.x) < 1 && Math.abs(a.y - b.y) < 1;
+      });
+      await tap(page, 'Dog');
+      woken = await waitShowing(page, 'ButtonWoof', 8).then(() => true, () => false);
+    }
+    check(woken, 'a tap on the dog wakes it: the farmer goes on');
+    await tap(page, 'ButtonWoof');
+    await new Promise((r) => setTimeout(r, 500));
     // The joystick: a drag on the lower screen moves the dog.
     const before = await probe(page, 'Dog');
     const start = await toPage(page, { x: before.width * 0.5, y: before.height * 0.8, width: before.width, height: before.height });
@@ -211,15 +227,18 @@ async function main() {
     await page.goto(`${url}?scene=Level1&autopilot=1&seed=3`, { waitUntil: 'load' });
     await waitFor(page, 'Level1', 60, () => window.Module && Module.calledRun &&
       JSON.parse(Module.ccall('flockwork_probe', 'string', ['string'], ['Dog'])).scene === 'Level1');
-    await new Promise((r) => setTimeout(r, 3000));
-    const level1Frames = await page.evaluate(() => Module.flockworkTiming.frames.slice(30));
+    await new Promise((r) => setTimeout(r, 1000));
+    await page.evaluate(() => { Module.flockworkTiming.frames.length = 0; });
+    await new Promise((r) => setTimeout(r, 4000));
+    const level1Frames = await page.evaluate(() => Module.flockworkTiming.frames.slice());
     budgets.push(['Level1 frame, game and draw (1280x720)', frameFigures(level1Frames), '< 8 ms']);
     await shot(page, 'level1-1280x720.png');
     const won = await waitFor(page, 'the win saved', 240, () => {
       try {
         const p = JSON.parse(Module.FS.readFile('/persist/data/gameProgress', { encoding: 'utf8' }));
         const l = p.AllLevels.find((x) => x.currentSceneName === 'Level1');
-        return l && l.result > 0 ? { time: l.result, bones: p.BonesCollected } : false;
+        // The win is saved at once; the bones once the dog has fetched what the farmer threw.
+        return l && l.result > 0 && p.BonesCollected > 0 ? { time: l.result, bones: p.BonesCollected } : false;
       } catch (e) {
         return false;
       }
@@ -267,8 +286,10 @@ async function main() {
     page = await openPage(browser, origin, { width: 1280, height: 720 });
     await page.goto(`${url}?scene=Level1&seed=3&sheep=1000`, { waitUntil: 'load' });
     await waitShowing(page, 'Dog', 60);
-    await new Promise((r) => setTimeout(r, 4000));
-    const bigFrames = await page.evaluate(() => Module.flockworkTiming.frames.slice(60));
+    await new Promise((r) => setTimeout(r, 1000));
+    await page.evaluate(() => { Module.flockworkTiming.frames.length = 0; });
+    await new Promise((r) => setTimeout(r, 5000));
+    const bigFrames = await page.evaluate(() => Module.flockworkTiming.frames.slice());
     budgets.push(['Level1 with 1000 sheep, game and draw', frameFigures(bigFrames), '< 16.7 ms']);
     await shot(page, 'level1-1000-sheep-1280x720.png');
     await page.close();
