@@ -8,23 +8,11 @@ jobs="${FLOCKWORK_WEB_JOBS:-$(nproc)}"
 export NODE_PATH=/usr/share/nodejs  # emscripten's script optimiser finds acorn there
 
 # Debian packages: the compiler, its script optimiser's parser, apt's source unpacker, the
-# headers-only JSON library, the fonts the game draws with, and the browser the tests drive.
+# headers-only JSON library and the fonts the game draws with.
 pkgs=(emscripten node-acorn dpkg-dev nlohmann-json3-dev fonts-dejavu-core cmake ninja-build python3)
-missing=()
-for p in "${pkgs[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  if [[ $(id -u) -eq 0 ]]; then
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
-  else
-    echo "Missing packages. Install them with:"
-    echo "  sudo apt-get install -y ${missing[*]}"
-    exit 1
-  fi
-fi
-if ! apt-get source --print-uris -qq libsdl2 >/dev/null 2>&1 || [[ -z $(apt-get source --print-uris -qq libsdl2 2>/dev/null) ]]; then
+"$here/tools/install-debs.sh" "${pkgs[@]}"
+# The libraries are built from Debian's source packages: apt needs a deb-src entry.
+if [[ -z $(apt-get source --print-uris -qq libsdl2 2>/dev/null) ]]; then
   if [[ $(id -u) -ne 0 ]]; then
     echo "web: apt has no Debian source entry; run tools/web/deb-src.sh as root once" >&2
     exit 1

@@ -5,27 +5,10 @@
 # FLOCKWORK_WEB_SHOTS). Prints the checks, the budgets and "N passed, N failed".
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-pkgs=(chromium nodejs npm)
-missing=()
-for p in "${pkgs[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
+pkgs=(chromium)
 # A node that came from elsewhere (with its own npm) serves as well as Debian's.
-if command -v node >/dev/null && command -v npm >/dev/null; then
-  missing=("${missing[@]/nodejs/}")
-  missing=("${missing[@]/npm/}")
-fi
-read -ra missing <<<"${missing[*]}"
-if ((${#missing[@]})); then
-  if [[ $(id -u) -eq 0 ]]; then
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
-  else
-    echo "Missing packages. Install them with:"
-    echo "  sudo apt-get install -y ${missing[*]}"
-    exit 1
-  fi
-fi
+command -v node >/dev/null && command -v npm >/dev/null || pkgs+=(nodejs npm)
+"$here/tools/install-debs.sh" "${pkgs[@]}"
 
 "$here/web.sh"
 

@@ -150,6 +150,14 @@ const level1 = (progress) => (progress && progress.AllLevels ? progress.AllLevel
 const settled = (page, what) =>
   waitFor(page, what, 20, () => window.Module && Module.flockworkPersisted > 0 && !Module.flockworkPersisting());
 
+// The game-and-draw times of the frames in `seconds`, after a second for the level to settle.
+async function framesFor(page, seconds) {
+  await new Promise((r) => setTimeout(r, 1000));
+  await page.evaluate(() => { Module.flockworkTiming.frames.length = 0; });
+  await new Promise((r) => setTimeout(r, seconds * 1000));
+  return page.evaluate(() => Module.flockworkTiming.frames.slice());
+}
+
 function frameFigures(frames) {
   const f = [...frames].sort((a, b) => a - b);
   if (!f.length) return 'no frames';
@@ -227,11 +235,7 @@ async function main() {
     await page.goto(`${url}?scene=Level1&autopilot=1&seed=3`, { waitUntil: 'load' });
     await waitFor(page, 'Level1', 60, () => window.Module && Module.calledRun &&
       JSON.parse(Module.ccall('flockwork_probe', 'string', ['string'], ['Dog'])).scene === 'Level1');
-    await new Promise((r) => setTimeout(r, 1000));
-    await page.evaluate(() => { Module.flockworkTiming.frames.length = 0; });
-    await new Promise((r) => setTimeout(r, 4000));
-    const level1Frames = await page.evaluate(() => Module.flockworkTiming.frames.slice());
-    budgets.push(['Level1 frame, game and draw (1280x720)', frameFigures(level1Frames), '< 8 ms']);
+    budgets.push(['Level1 frame, game and draw (1280x720)', frameFigures(await framesFor(page, 4)), '< 8 ms']);
     await shot(page, 'level1-1280x720.png');
     const won = await waitFor(page, 'the win saved', 240, () => {
       try {
@@ -286,11 +290,7 @@ async function main() {
     page = await openPage(browser, origin, { width: 1280, height: 720 });
     await page.goto(`${url}?scene=Level1&seed=3&sheep=1000`, { waitUntil: 'load' });
     await waitShowing(page, 'Dog', 60);
-    await new Promise((r) => setTimeout(r, 1000));
-    await page.evaluate(() => { Module.flockworkTiming.frames.length = 0; });
-    await new Promise((r) => setTimeout(r, 5000));
-    const bigFrames = await page.evaluate(() => Module.flockworkTiming.frames.slice());
-    budgets.push(['Level1 with 1000 sheep, game and draw', frameFigures(bigFrames), '< 16.7 ms']);
+    budgets.push(['Level1 with 1000 sheep, game and draw', frameFigures(await framesFor(page, 5)), '< 16.7 ms']);
     await shot(page, 'level1-1000-sheep-1280x720.png');
     await page.close();
 
