@@ -173,7 +173,8 @@ async function main() {
     executablePath: chromium,
     headless: true,
     userDataDir: profile,
-    args: ['--no-sandbox', '--disable-dev-shm-usage', '--mute-audio', '--no-first-run', '--disable-extensions',
+    // No GPU here: WebGL runs on the software rasteriser, which Chromium now asks to be named.
+    args: ['--no-sandbox', '--disable-dev-shm-usage', '--mute-audio', '--no-first-run', '--disable-extensions', '--enable-unsafe-swiftshader',
            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
   try {
