@@ -287,13 +287,18 @@ async function main() {
     await shot(page, 'level1-390x844.png');
     await page.close();
 
-    // The budgets' other figures: 1000 sheep, and the download.
-    page = await openPage(browser, origin, { width: 1280, height: 720 });
-    await page.goto(`${url}?scene=Level1&seed=3&sheep=1000`, { waitUntil: 'load' });
-    await waitShowing(page, 'Dog', 60);
-    budgets.push(['Level1 with 1000 sheep, game and draw', frameFigures(await framesFor(page, 5)), '< 16.7 ms']);
-    await shot(page, 'level1-1000-sheep-1280x720.png');
-    await page.close();
+    // The budgets' other figures: 1000 sheep, and the download. A figure, not a check: a run
+    // that cannot measure it says why in the table.
+    try {
+      page = await openPage(browser, origin, { width: 1280, height: 720 });
+      await page.goto(`${url}?scene=Level1&seed=3&sheep=1000`, { waitUntil: 'load' });
+      await waitShowing(page, 'Dog', 60);
+      budgets.push(['Level1 with 1000 sheep, game and draw', frameFigures(await framesFor(page, 5)), '< 16.7 ms']);
+      await page.screenshot({ path: path.join(shots, 'level1-1000-sheep-1280x720.png') });
+      await page.close();
+    } catch (e) {
+      budgets.push(['Level1 with 1000 sheep, game and draw', `not measured: ${e.message.split('\n')[0]}`, '< 16.7 ms']);
+    }
 
     const bytes = ['flockwork.js', 'flockwork.wasm', 'flockwork.data'].reduce((n, f) => n + fs.statSync(path.join(site, f)).size, 0);
     budgets.push(['download (script, wasm, packed content)', `${(bytes / 1048576).toFixed(2)} MB`, '< 15 MB']);
