@@ -3,6 +3,8 @@
 # changed is rebuilt, and the libraries come from the cache when their versions are unchanged.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+# The caches (the libraries', npm's) live under HOME; a bare environment may not set it.
+export HOME="${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}"
 out="$here/build-web"
 jobs="${FLOCKWORK_WEB_JOBS:-$(nproc)}"
 export NODE_PATH=/usr/share/nodejs  # emscripten's script optimiser finds acorn there

@@ -5,6 +5,8 @@
 # FLOCKWORK_WEB_SHOTS). Prints the checks, the budgets and "N passed, N failed".
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+# The caches (the libraries', npm's) live under HOME; a bare environment may not set it.
+export HOME="${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}"
 pkgs=(chromium)
 # A node that came from elsewhere (with its own npm) serves as well as Debian's.
 command -v node >/dev/null && command -v npm >/dev/null || pkgs+=(nodejs npm)
