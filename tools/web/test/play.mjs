@@ -229,6 +229,12 @@ async function main() {
     const after = await probe(page, 'Dog');
     check(Math.hypot(after.x - before.x, after.y - before.y) > 10, 'a drag on the joystick area moves the dog',
           `moved ${Math.hypot(after.x - before.x, after.y - before.y).toFixed(0)} px`);
+    // Keys: Escape pauses and, pressed again, resumes.
+    await page.keyboard.press('Escape');
+    await waitShowing(page, 'Resume', 20);
+    await page.keyboard.press('Escape');
+    await waitFor(page, 'the pause screen gone', 20, () => !JSON.parse(Module.ccall('flockwork_probe', 'string', ['string'], ['Resume'])).active);
+    check(true, 'Escape pauses the tutorial and resumes it');
     await page.close();
 
     // 2. Level1 to a win under the autopilot.
@@ -281,6 +287,10 @@ async function main() {
     await waitShowing(page, 'New game', 60);
     await new Promise((r) => setTimeout(r, 500));
     await shot(page, 'menu-390x844.png');
+    // Touch: a finger's tap opens the level panel.
+    await tap(page, 'Levels', { touch: true });
+    await waitShowing(page, 'Level button Level1', 20);
+    check(true, 'a touch on Levels opens the level panel');
     await page.goto(`${url}?scene=Level1&seed=3`, { waitUntil: 'load' });
     await waitShowing(page, 'Dog', 60);
     await new Promise((r) => setTimeout(r, 2500));
