@@ -431,8 +431,11 @@ class EditorApp : public host::HostSystem {
     if (popup_.open) {
       for (std::size_t i = 0; i < popup_.choices.size(); ++i)
         if (PopupRow(static_cast<int>(i)).Contains(p)) {
+          // Taken out first: a pick may open the next list in its place.
+          auto pick = std::move(popup_.pick);
+          std::string choice = popup_.choices[i];
           popup_.open = false;
-          popup_.pick(popup_.choices[i]);
+          pick(choice);
           return;
         }
       popup_.open = false;
@@ -661,8 +664,13 @@ class EditorApp : public host::HostSystem {
         OpenPopup(p, choices, [set](const std::string& c) { set(c == "(none)" ? Json() : Json(c)); });
         return;
       }
-      case FieldKind::List:
-      case FieldKind::Calls: {
+      case FieldKind::Calls:
+        if (cell == 0) {
+          PickCall(p, l, r);
+          return;
+        }
+        [[fallthrough]];
+      case FieldKind::List: {
         Json v = r.value.is_array() ? r.value : Json::array();
         if (cell == 1) v.push_back(r.kind == FieldKind::Calls ? Json::object() : v.empty() ? Json() : v.back());
         else if (cell == 2 && !v.empty()) v.erase(v.size() - 1);
@@ -672,6 +680,62 @@ class EditorApp : public host::HostSystem {
       }
       default: return;
     }
+  }
+
+  // A wired call is picked in three lists: the object, one of its components, a method of it.
+  // The pick replaces the last call, or adds the first.
+  void PickCall(Vec2 at, InspectorLine line, FieldRow row) {
+    std::vector<std::string> ids = ObjectIds();
+    ids.erase(ids.begin());
+    if (ids.empty()) {
+      status_ = "Give the object to call an id first (placed copies have one)";
+      return;
+    }
+    OpenPopup(at, ids, [this, at, line, row](const std::string& object) {
+      std::vector<std::string> types = ComponentTypesOf(object.substr(1));
+      OpenPopup(at, types, [this, at, line, row, object](const std::string& type) {
+        OpenPopup(at, MethodsOf(type), [this, line, row, object, type](const std::string& method) {
+          Json calls = row.value.is_array() ? row.value : Json::array();
+          Json call = Json::object();
+          call["object"] = object;
+          call["component"] = type;
+          call["method"] = method;
+          if (calls.empty()) calls.push_back(call);
+          else calls[calls.size() - 1] = call;
+          SetRow(line, calls);
+        });
+      });
+    });
+  }
+  std::vector<std::string> ComponentTypesOf(const std::string& id) const {
+    std::vector<std::string> out;
+    for (const ObjectEntry& e : entries_) {
+      const Json* o = doc_.At(e.pointer);
+      if (!o || o->value("id", "") != id) continue;
+      const Json* comps = o->contains("components") ? &(*o)["components"] : nullptr;
+      std::shared_ptr<const nlohmann::json> tree;
+      if (!comps && o->contains("template")) {
+        std::string error;
+        tree = content_.GetTemplate((*o)["template"].get<std::string>(), error);
+        if (tree && tree->contains("components"))
+          for (const auto& c : (*tree)["components"]) out.push_back(c.value("type", ""));
+      } else if (comps) {
+        for (const auto& c : *comps) out.push_back(c.value("type", ""));
+      }
+    }
+    return out;
+  }
+  static std::vector<std::string> MethodsOf(const std::string& type) {
+    struct Lister : host::NullFieldVisitor {
+      using host::NullFieldVisitor::Field;
+      using host::NullFieldVisitor::Method;
+      std::vector<std::string> names;
+      void Method(const char* name, host::ArgKind, const std::function<void(const host::CallArg&)>&) override {
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+      }
+    } lister;
+    if (auto c = host::ComponentRegistry::Instance().Create(type)) c->Describe(lister);
+    return lister.names;
   }
 
   std::vector<std::string> NameChoices(const FieldRow& r) const {
