@@ -42,7 +42,6 @@ class Farmer : public host::Component {
 
  private:
   host::Animator* Anim() const;
-  std::string Where() const;
 };
 
 }  // namespace game
