@@ -60,6 +60,7 @@ struct Popup {
   std::vector<std::string> choices;
   std::function<void(const std::string&)> pick;
   Vec2 at;
+  int scroll = 0, rows = 0;  // the first choice shown, and how many fit
   bool open = false;
 };
 
@@ -302,8 +303,10 @@ class EditorApp : public host::HostSystem {
     float top = r.hi.y - 26 - static_cast<float>(i - treeScroll_) * kRowHeight;
     return {{r.lo.x + 4, top - kRowHeight + 1}, {r.hi.x - 4, top}};
   }
+  bool PopupVisible(int i) const { return i >= popup_.scroll && i < popup_.scroll + popup_.rows; }
   Rect PopupRow(int i) const {
-    return {{popup_.at.x, popup_.at.y - static_cast<float>(i + 1) * kRowHeight}, {popup_.at.x + 240, popup_.at.y - static_cast<float>(i) * kRowHeight}};
+    float k = static_cast<float>(i - popup_.scroll);
+    return {{popup_.at.x, popup_.at.y - (k + 1) * kRowHeight}, {popup_.at.x + 240, popup_.at.y - k * kRowHeight}};
   }
   void Layout() { entries_ = ListObjects(doc_.json()); }
 
@@ -312,6 +315,13 @@ class EditorApp : public host::HostSystem {
     const bool ctrl = Input::KeyHeld(Key::Ctrl), shift = Input::KeyHeld(Key::Shift);
     if (typing_) {
       HandleTyping();
+      return;
+    }
+    if (popup_.open) {
+      int last = std::max(0, static_cast<int>(popup_.choices.size()) - popup_.rows);
+      if (Input::KeyPressed(Key::WheelDown) || Input::KeyPressed(Key::Down)) popup_.scroll = std::min(last, popup_.scroll + 3);
+      if (Input::KeyPressed(Key::WheelUp) || Input::KeyPressed(Key::Up)) popup_.scroll = std::max(0, popup_.scroll - 3);
+      if (Input::KeyPressed(Key::Escape)) popup_.open = false;
       return;
     }
     if (Input::KeyPressed(Key::Escape)) {
@@ -430,6 +440,7 @@ class EditorApp : public host::HostSystem {
     moved_ = false;
     if (popup_.open) {
       for (std::size_t i = 0; i < popup_.choices.size(); ++i)
+        if (PopupVisible(static_cast<int>(i)))
         if (PopupRow(static_cast<int>(i)).Contains(p)) {
           // Taken out first: a pick may open the next list in its place.
           auto pick = std::move(popup_.pick);
@@ -783,10 +794,12 @@ class EditorApp : public host::HostSystem {
 
   void OpenPopup(Vec2 at, std::vector<std::string> choices, std::function<void(const std::string&)> pick) {
     popup_.choices = std::move(choices);
-    if (popup_.choices.size() > 30) popup_.choices.resize(30);
     popup_.pick = std::move(pick);
-    // Kept on the screen: a long list opens upwards from the bottom edge.
-    float height = static_cast<float>(popup_.choices.size()) * kRowHeight;
+    popup_.scroll = 0;
+    // Kept on the screen: a long list shows what fits, and the wheel or the arrows scroll it.
+    Vec2 screen = ScreenSize();
+    popup_.rows = std::max(1, std::min(static_cast<int>(popup_.choices.size()), static_cast<int>((screen.y - 40) / kRowHeight)));
+    float height = static_cast<float>(popup_.rows) * kRowHeight;
     Vec2 s = ScreenSize();
     popup_.at = {std::min(at.x, s.x - 244), std::max(at.y, height + 4)};
     popup_.open = true;
@@ -1089,6 +1102,7 @@ class EditorApp : public host::HostSystem {
 
   void DrawPopup(host::Painter& p) {
     for (std::size_t i = 0; i < popup_.choices.size(); ++i) {
+      if (!PopupVisible(static_cast<int>(i))) continue;
       Rect row = PopupRow(static_cast<int>(i));
       Fill(p, row, row.Contains(Input::PointerPosition()) ? colors::kRowHot : host::Color{0.1f, 0.11f, 0.13f, 0.98f});
       Label(p, popup_.choices[i], row, colors::kText, 12);
@@ -1144,6 +1158,32 @@ class EditorApp : public host::HostSystem {
   friend class EditorSession;
 
  public:
+  Vec2 TreeRowCentre(const std::string& name) const {
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+      if (entries_[i].name == name) {
+        Rect c = TreeRow(static_cast<int>(i));
+        return {(c.lo.x + c.hi.x) / 2, (c.lo.y + c.hi.y) / 2};
+      }
+    return {};
+  }
+  Vec2 InspectorLineCentre(const std::string& text) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+      if (lines_[i].text == text) {
+        Rect c = LineRect(static_cast<int>(i));
+        return {(c.lo.x + c.hi.x) / 2, (c.lo.y + c.hi.y) / 2};
+      }
+    return {};
+  }
+  // A choice of the open list, scrolled into view as a person would scroll to it.
+  Vec2 ChoiceCentre(const std::string& text) {
+    for (std::size_t i = 0; popup_.open && i < popup_.choices.size(); ++i)
+      if (popup_.choices[i] == text) {
+        if (!PopupVisible(static_cast<int>(i))) popup_.scroll = std::min(static_cast<int>(i), std::max(0, static_cast<int>(popup_.choices.size()) - popup_.rows));
+        Rect c = PopupRow(static_cast<int>(i));
+        return {(c.lo.x + c.hi.x) / 2, (c.lo.y + c.hi.y) / 2};
+      }
+    return {};
+  }
   Vec2 InspectorValueCentre(const std::string& field) const {
     for (std::size_t i = 0; i < lines_.size(); ++i)
       if (const FieldRow* r = RowOf(lines_[i]); r && r->name == field) {
@@ -1263,6 +1303,9 @@ bool EditorSession::WriteScreenshot(const std::string& png) {
 Vec2 EditorSession::PaletteRow(const std::string& templatePath) { return app_->PaletteRowCentre(templatePath); }
 Vec2 EditorSession::ScreenOf(Vec2 world) const { return app_->ToScreen(world); }
 Vec2 EditorSession::InspectorValue(const std::string& field) const { return app_->InspectorValueCentre(field); }
+Vec2 EditorSession::InspectorLineNamed(const std::string& text) const { return app_->InspectorLineCentre(text); }
+Vec2 EditorSession::TreeRow(const std::string& name) const { return app_->TreeRowCentre(name); }
+Vec2 EditorSession::Choice(const std::string& text) { return app_->ChoiceCentre(text); }
 const SceneDocument& EditorSession::document() const { return app_->doc_; }
 const std::string& EditorSession::status() const { return app_->status_; }
 const host::Problems& EditorSession::problems() const { return app_->scene_.problems(); }
