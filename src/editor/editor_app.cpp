@@ -60,6 +60,7 @@ struct Popup {
   std::vector<std::string> choices;
   std::function<void(const std::string&)> pick;
   Vec2 at;
+  int scroll = 0, rows = 0;  // the first choice shown, and how many fit
   bool open = false;
 };
 
@@ -302,8 +303,10 @@ class EditorApp : public host::HostSystem {
     float top = r.hi.y - 26 - static_cast<float>(i - treeScroll_) * kRowHeight;
     return {{r.lo.x + 4, top - kRowHeight + 1}, {r.hi.x - 4, top}};
   }
+  bool PopupVisible(int i) const { return i >= popup_.scroll && i < popup_.scroll + popup_.rows; }
   Rect PopupRow(int i) const {
-    return {{popup_.at.x, popup_.at.y - static_cast<float>(i + 1) * kRowHeight}, {popup_.at.x + 240, popup_.at.y - static_cast<float>(i) * kRowHeight}};
+    float k = static_cast<float>(i - popup_.scroll);
+    return {{popup_.at.x, popup_.at.y - (k + 1) * kRowHeight}, {popup_.at.x + 240, popup_.at.y - k * kRowHeight}};
   }
   void Layout() { entries_ = ListObjects(doc_.json()); }
 
@@ -312,6 +315,13 @@ class EditorApp : public host::HostSystem {
     const bool ctrl = Input::KeyHeld(Key::Ctrl), shift = Input::KeyHeld(Key::Shift);
     if (typing_) {
       HandleTyping();
+      return;
+    }
+    if (popup_.open) {
+      int last = std::max(0, static_cast<int>(popup_.choices.size()) - popup_.rows);
+      if (Input::KeyPressed(Key::WheelDown) || Input::KeyPressed(Key::Down)) popup_.scroll = std::min(last, popup_.scroll + 3);
+      if (Input::KeyPressed(Key::WheelUp) || Input::KeyPressed(Key::Up)) popup_.scroll = std::max(0, popup_.scroll - 3);
+      if (Input::KeyPressed(Key::Escape)) popup_.open = false;
       return;
     }
     if (Input::KeyPressed(Key::Escape)) {
@@ -430,9 +440,13 @@ class EditorApp : public host::HostSystem {
     moved_ = false;
     if (popup_.open) {
       for (std::size_t i = 0; i < popup_.choices.size(); ++i)
+        if (PopupVisible(static_cast<int>(i)))
         if (PopupRow(static_cast<int>(i)).Contains(p)) {
+          // Taken out first: a pick may open the next list in its place.
+          auto pick = std::move(popup_.pick);
+          std::string choice = popup_.choices[i];
           popup_.open = false;
-          popup_.pick(popup_.choices[i]);
+          pick(choice);
           return;
         }
       popup_.open = false;
@@ -661,8 +675,13 @@ class EditorApp : public host::HostSystem {
         OpenPopup(p, choices, [set](const std::string& c) { set(c == "(none)" ? Json() : Json(c)); });
         return;
       }
-      case FieldKind::List:
-      case FieldKind::Calls: {
+      case FieldKind::Calls:
+        if (cell == 0) {
+          PickCall(p, l, r);
+          return;
+        }
+        [[fallthrough]];
+      case FieldKind::List: {
         Json v = r.value.is_array() ? r.value : Json::array();
         if (cell == 1) v.push_back(r.kind == FieldKind::Calls ? Json::object() : v.empty() ? Json() : v.back());
         else if (cell == 2 && !v.empty()) v.erase(v.size() - 1);
@@ -672,6 +691,62 @@ class EditorApp : public host::HostSystem {
       }
       default: return;
     }
+  }
+
+  // A wired call is picked in three lists: the object, one of its components, a method of it.
+  // The pick replaces the last call, or adds the first.
+  void PickCall(Vec2 at, InspectorLine line, FieldRow row) {
+    std::vector<std::string> ids = ObjectIds();
+    ids.erase(ids.begin());
+    if (ids.empty()) {
+      status_ = "Give the object to call an id first (placed copies have one)";
+      return;
+    }
+    OpenPopup(at, ids, [this, at, line, row](const std::string& object) {
+      std::vector<std::string> types = ComponentTypesOf(object.substr(1));
+      OpenPopup(at, types, [this, at, line, row, object](const std::string& type) {
+        OpenPopup(at, MethodsOf(type), [this, line, row, object, type](const std::string& method) {
+          Json calls = row.value.is_array() ? row.value : Json::array();
+          Json call = Json::object();
+          call["object"] = object;
+          call["component"] = type;
+          call["method"] = method;
+          if (calls.empty()) calls.push_back(call);
+          else calls[calls.size() - 1] = call;
+          SetRow(line, calls);
+        });
+      });
+    });
+  }
+  std::vector<std::string> ComponentTypesOf(const std::string& id) const {
+    std::vector<std::string> out;
+    for (const ObjectEntry& e : entries_) {
+      const Json* o = doc_.At(e.pointer);
+      if (!o || o->value("id", "") != id) continue;
+      const Json* comps = o->contains("components") ? &(*o)["components"] : nullptr;
+      std::shared_ptr<const nlohmann::json> tree;
+      if (!comps && o->contains("template")) {
+        std::string error;
+        tree = content_.GetTemplate((*o)["template"].get<std::string>(), error);
+        if (tree && tree->contains("components"))
+          for (const auto& c : (*tree)["components"]) out.push_back(c.value("type", ""));
+      } else if (comps) {
+        for (const auto& c : *comps) out.push_back(c.value("type", ""));
+      }
+    }
+    return out;
+  }
+  static std::vector<std::string> MethodsOf(const std::string& type) {
+    struct Lister : host::NullFieldVisitor {
+      using host::NullFieldVisitor::Field;
+      using host::NullFieldVisitor::Method;
+      std::vector<std::string> names;
+      void Method(const char* name, host::ArgKind, const std::function<void(const host::CallArg&)>&) override {
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+      }
+    } lister;
+    if (auto c = host::ComponentRegistry::Instance().Create(type)) c->Describe(lister);
+    return lister.names;
   }
 
   std::vector<std::string> NameChoices(const FieldRow& r) const {
@@ -719,10 +794,12 @@ class EditorApp : public host::HostSystem {
 
   void OpenPopup(Vec2 at, std::vector<std::string> choices, std::function<void(const std::string&)> pick) {
     popup_.choices = std::move(choices);
-    if (popup_.choices.size() > 30) popup_.choices.resize(30);
     popup_.pick = std::move(pick);
-    // Kept on the screen: a long list opens upwards from the bottom edge.
-    float height = static_cast<float>(popup_.choices.size()) * kRowHeight;
+    popup_.scroll = 0;
+    // Kept on the screen: a long list shows what fits, and the wheel or the arrows scroll it.
+    Vec2 screen = ScreenSize();
+    popup_.rows = std::max(1, std::min(static_cast<int>(popup_.choices.size()), static_cast<int>((screen.y - 40) / kRowHeight)));
+    float height = static_cast<float>(popup_.rows) * kRowHeight;
     Vec2 s = ScreenSize();
     popup_.at = {std::min(at.x, s.x - 244), std::max(at.y, height + 4)};
     popup_.open = true;
@@ -1025,6 +1102,7 @@ class EditorApp : public host::HostSystem {
 
   void DrawPopup(host::Painter& p) {
     for (std::size_t i = 0; i < popup_.choices.size(); ++i) {
+      if (!PopupVisible(static_cast<int>(i))) continue;
       Rect row = PopupRow(static_cast<int>(i));
       Fill(p, row, row.Contains(Input::PointerPosition()) ? colors::kRowHot : host::Color{0.1f, 0.11f, 0.13f, 0.98f});
       Label(p, popup_.choices[i], row, colors::kText, 12);
@@ -1080,6 +1158,32 @@ class EditorApp : public host::HostSystem {
   friend class EditorSession;
 
  public:
+  Vec2 TreeRowCentre(const std::string& name) const {
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+      if (entries_[i].name == name) {
+        Rect c = TreeRow(static_cast<int>(i));
+        return {(c.lo.x + c.hi.x) / 2, (c.lo.y + c.hi.y) / 2};
+      }
+    return {};
+  }
+  Vec2 InspectorLineCentre(const std::string& text) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+      if (lines_[i].text == text) {
+        Rect c = LineRect(static_cast<int>(i));
+        return {(c.lo.x + c.hi.x) / 2, (c.lo.y + c.hi.y) / 2};
+      }
+    return {};
+  }
+  // A choice of the open list, scrolled into view as a person would scroll to it.
+  Vec2 ChoiceCentre(const std::string& text) {
+    for (std::size_t i = 0; popup_.open && i < popup_.choices.size(); ++i)
+      if (popup_.choices[i] == text) {
+        if (!PopupVisible(static_cast<int>(i))) popup_.scroll = std::min(static_cast<int>(i), std::max(0, static_cast<int>(popup_.choices.size()) - popup_.rows));
+        Rect c = PopupRow(static_cast<int>(i));
+        return {(c.lo.x + c.hi.x) / 2, (c.lo.y + c.hi.y) / 2};
+      }
+    return {};
+  }
   Vec2 InspectorValueCentre(const std::string& field) const {
     for (std::size_t i = 0; i < lines_.size(); ++i)
       if (const FieldRow* r = RowOf(lines_[i]); r && r->name == field) {
@@ -1199,6 +1303,9 @@ bool EditorSession::WriteScreenshot(const std::string& png) {
 Vec2 EditorSession::PaletteRow(const std::string& templatePath) { return app_->PaletteRowCentre(templatePath); }
 Vec2 EditorSession::ScreenOf(Vec2 world) const { return app_->ToScreen(world); }
 Vec2 EditorSession::InspectorValue(const std::string& field) const { return app_->InspectorValueCentre(field); }
+Vec2 EditorSession::InspectorLineNamed(const std::string& text) const { return app_->InspectorLineCentre(text); }
+Vec2 EditorSession::TreeRow(const std::string& name) const { return app_->TreeRowCentre(name); }
+Vec2 EditorSession::Choice(const std::string& text) { return app_->ChoiceCentre(text); }
 const SceneDocument& EditorSession::document() const { return app_->doc_; }
 const std::string& EditorSession::status() const { return app_->status_; }
 const host::Problems& EditorSession::problems() const { return app_->scene_.problems(); }

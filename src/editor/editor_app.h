@@ -53,6 +53,10 @@ class EditorSession {
   host::Vec2 ScreenOf(host::Vec2 world) const;
   // The first value cell of the selected object's field (or header member) of that name.
   host::Vec2 InspectorValue(const std::string& field) const;
+  host::Vec2 InspectorLineNamed(const std::string& text) const;
+  host::Vec2 TreeRow(const std::string& name) const;
+  // A choice of the list open now (enum names, ids, component types, methods).
+  host::Vec2 Choice(const std::string& text);
   const class SceneDocument& document() const;
   const std::string& status() const;
   // What the checker says of the document as it is now.

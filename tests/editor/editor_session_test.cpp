@@ -119,6 +119,28 @@ TEST(EditorSessionTest, ADesignerMakesALevelFromNothingThatTheCheckerPassesAndTh
     d.Place("templates/dog.json", {{-10, 0}});
     d.Place("templates/sheep.json", {{-7, 1}, {-7, -1}, {-6, 0}, {-8, 2}, {-8, -2}, {-6.5f, 2.2f}});
     d.Place("templates/bush.json", {{1, 5}});
+    // A component added in the inspector, and a wired call picked there: object, component,
+    // method. (A button on the ground does nothing in play; it shows the picking.)
+    d.Click(editor.TreeRow("Ground"));
+    d.Click(editor.InspectorLineNamed("+ Add component"));
+    d.Click(editor.Choice("Button"));
+    d.Click(editor.InspectorValue("onClick"));
+    d.Click(editor.Choice("#dog"));
+    d.Click(editor.Choice("GoodBoy"));
+    d.Click(editor.Choice("Select"));
+    {
+      editor::Json ground;
+      for (const auto& o : editor.document().json()["objects"])
+        if (o.value("name", "") == "Ground") ground = o;
+      ASSERT_EQ(ground["components"].size(), 2u) << ground.dump();
+      EXPECT_EQ(ground["components"][1]["type"], "Button");
+      EXPECT_EQ(ground["components"][1]["onClick"], editor::Json::parse(R"([{"object": "#dog", "component": "GoodBoy", "method": "Select"}])"));
+    }
+    d.Hold(Key::Ctrl, true);
+    d.Press(Key::Z);
+    d.Press(Key::Z);
+    d.Hold(Key::Ctrl, false);
+    d.Press(Key::Escape);
     d.Fence({{-13, 7}, {13, 7}, {13, -7}, {-13, -7}, {-13, 7}});
     d.Fence({{3, 7}, {5.8f, 3.1f}});
     // A hedge across the field with a gap in its middle that the flock must find.
