@@ -2,6 +2,7 @@
 
 #include "game/data/game_progress_data.h"
 #include "game/data/level_title.h"
+#include "game/menus/color_pallete.h"
 #include "game/menus/show_object.h"
 #include "game/progress/load_game.h"
 #include "host/content/instantiate.h"
@@ -51,6 +52,7 @@ void BuyLevels::OnStart() {
   for (std::size_t k = 0; k < BonusLevels.size(); ++k) {
     host::SceneObject* copy = host::Instantiate(LevelButton, &scrollRect->transform());
     if (!copy) return;
+    ColorPallete::PaintCopy(*copy);
     if (Level* level = BonusLevels[k].get()) copy->name = "Shop button " + level->currentSceneName;
     buttons[k] = copy;
     parts_[k] = LevelButtonParts::Of(*copy, who);

@@ -1,5 +1,6 @@
 #include "game/menus/levels_window.h"
 
+#include "game/menus/color_pallete.h"
 #include "game/menus/open_level_preview.h"
 #include "host/content/instantiate.h"
 #include "host/core/log.h"
@@ -44,6 +45,7 @@ void LevelsWindow::OnStart() {
   for (std::size_t k = 0; k < levels.size(); ++k) {
     host::SceneObject* copy = host::Instantiate(LevelButton, &scrollRect->transform());
     if (!copy) return;
+    ColorPallete::PaintCopy(*copy);
     if (Level* level = levels[k].get()) copy->name = "Level button " + level->currentSceneName;
     buttons[k] = copy;
     parts_[k] = LevelButtonParts::Of(*copy, who);
