@@ -1,6 +1,7 @@
 #include "game/level/farmer.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "game/level/game_manager.h"
 #include "host/anim/animation_controller.h"
@@ -72,7 +73,7 @@ host::Routine Farmer::ThrowBones(int count) {
     co_await host::Wait(host::Random::Range(0.5f, 1.5f));
     host::Animator* anim = Anim();
     if (anim) anim->SetTrigger("throw");
-    if (anim && anim->GetController()) StartRoutine(MakeSureItGoes(thrown_ + 1, ReleaseDeadline(*anim->GetController())));
+    if (anim && anim->GetController()) StartRoutine(MakeSureItGoes(++asked_, ReleaseDeadline(*anim->GetController())));
     if (!anim || !anim->GetController()) {
       // No throw clip would call back at the release: the bone goes at once, so the level
       // still ends and pays.
@@ -85,9 +86,12 @@ host::Routine Farmer::ThrowBones(int count) {
 host::Routine Farmer::MakeSureItGoes(int expected, float seconds) {
   co_await host::Wait(seconds);
   if (thrown_ >= expected) co_return;
-  if (!saidLate_)
-    host::Log::Error(Where() + ": the throw clip did not call ThrowBone within " + std::to_string(seconds) +
+  if (!saidLate_) {
+    char within[32];
+    std::snprintf(within, sizeof within, "%.2f", seconds);
+    host::Log::Error(Where() + ": the throw clip did not call ThrowBone within " + within +
                      " s; the bone goes without it");
+  }
   saidLate_ = true;
   ThrowBone();
 }

@@ -44,10 +44,12 @@ class Farmer : public host::Component {
   host::Routine PassiveChangeState();
 
  private:
-  // Throws the bone itself when fewer than `expected` have gone `seconds` after a "throw".
+  // Throws the bone itself when fewer than `expected` bones have gone `seconds` after the
+  // expected-th "throw".
   host::Routine MakeSureItGoes(int expected, float seconds);
   host::Animator* Anim() const;
-  int thrown_ = 0;
+  int asked_ = 0;   // throws fired on the animator
+  int thrown_ = 0;  // bones that went
   bool saidLate_ = false;
   std::string Where() const;
 };

@@ -193,7 +193,7 @@ void CheckAnimations(ContentLibrary& content, Problems& problems) {
     if (!ok && std::none_of(said.begin(), said.end(), [&](auto& p) { return p.file == file; }))
       own.Add(file, "", error);
   }
-  for (const char* sub : {"scenes", "templates"})
+  for (const char* sub : {"scenes", "examples", "templates"})
     for (const std::string& file : JsonFilesUnder(content.root(), sub)) {
       json j;
       Problems unreadable;  // the scene checks already say so

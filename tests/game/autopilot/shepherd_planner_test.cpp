@@ -171,7 +171,7 @@ TEST(ShepherdPlannerGrid, AnyPastureGetsAGridOfBoundedSizeThatStillSteers) {
   // A pasture of a usual size keeps the fine cells.
   ShepherdPlanner usual;
   usual.SetWorld({-10.3f, -10.3f}, {10.3f, 10.3f}, Solid);
-  EXPECT_EQ(usual.cellSize(), ShepherdParams{}.cell);
+  EXPECT_EQ(usual.cellSize(), game::ShepherdParams{}.cell);
 }
 
 }  // namespace

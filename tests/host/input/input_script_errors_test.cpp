@@ -24,7 +24,7 @@ TEST(InputScriptErrors, SayWhereAndWhy) {
       {R"({"events": [{"type": "key", "down": true}]})", "walk.json: /events/0/key: is missing"},
       {R"({"events": [{"type": 3}]})", "walk.json: /events/0/type: must be a string"},
       // What the JSON library lets through, and values no recording holds.
-      {std::string("{\"events\": []}\0{\"seed\": 3}", 28), "walk.json: not valid JSON: line 1, column 16: a NUL byte"},
+      {std::string("{\"events\": []}\0{\"seed\": 3}", 28), "walk.json: not valid JSON: line 1, column 15: a NUL byte"},
       {"{\"events\": [],\n \"events\": [{\"type\": \"up\"}]}",
        "walk.json: not valid JSON: line 2, column 2: the key \"events\" is given twice"},
       {"{\"events\": [\n  {\"t\": -1, \"type\": \"up\", \"x\": 0, \"y\": 0}]}",
