@@ -39,6 +39,7 @@ void CopyRestoredValues(const SavedProgress& s, GameProgressData& live) {
   CopyByPosition(saved.AllLevels, live.AllLevels, [&](const Level& from, Level& to) {
     CopyIfRead(s, from, to, "Available", &Level::Available);
     CopyIfRead(s, from, to, "result", &Level::result);
+    CopyIfRead(s, from, to, "stars", &Level::stars);
   });
 }
 

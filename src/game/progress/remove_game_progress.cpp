@@ -24,6 +24,7 @@ void RemoveGameProgress::OnEnable() {
     for (auto& level : progress->AllLevels)
       if (level) {
         level->result = -1;
+        level->stars = 0;
         level->Available = false;
       }
     for (auto& skin : progress->DogSkins)

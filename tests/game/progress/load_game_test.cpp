@@ -65,7 +65,7 @@ TEST(SaveRecord, IsCompactInDeclaredOrderWithSharedLevelsWrittenOnce) {
 
   const std::string level = R"("icon":"","rewardAmount":0,"LevelName":"","IsCutScene":false,"IsSpecial":false,)"
                             R"("price":0,"Title":"","img_texture_preview":"",)";
-  const std::string expected =
+  const std::string older =
       R"({"AllLevels":[)"
       R"({"currentSceneName":"Level1","NextLevel":)"
       R"({"$id":"1","currentSceneName":"Level2","NextLevel":null,)" + level + R"("result":12.3,"Available":true},)"
@@ -78,6 +78,11 @@ TEST(SaveRecord, IsCompactInDeclaredOrderWithSharedLevelsWrittenOnce) {
       R"("BonesCollected":7,"currentLevel":"Level2","CurrentSkin":"gold",)"
       R"("DogSkins":[{"SkinName":"default_skin","available":true,"price":0},)"
       R"({"SkinName":"gold","available":true,"price":50}]})";
+  // The star members come last in each level, after what saves held before them.
+  std::string expected = older;
+  for (std::string at : {R"("Available":true})", R"("Available":false})"})
+    for (std::size_t p = expected.find(at); p != std::string::npos; p = expected.find(at, p + at.size()))
+      expected.insert(p + at.size() - 1, R"(,"starsBy":"Time","starTargets":[],"stars":0)");
   EXPECT_EQ(host::test::ReadText(w.SaveFile()), expected);
 
   // Read back: new records, with every "$ref" resolved to the record that carried the "$id".
@@ -89,6 +94,12 @@ TEST(SaveRecord, IsCompactInDeclaredOrderWithSharedLevelsWrittenOnce) {
   EXPECT_EQ(levels[1]->NextLevel.get(), nullptr);
   for (std::size_t i = 0; i < 3; ++i) EXPECT_NE(levels[i].get(), r.levels[i].get()) << "never the assets";
   EXPECT_EQ(saved.record->DogSkins[1]->SkinName, "gold");
+  EXPECT_TRUE(Log::Lines().empty()) << Log::Lines().front();
+
+  // A save from before the stars reads without a problem, every level at 0 stars.
+  SavedProgress old = ReadSaveRecord(nlohmann::json::parse(older), "gameProgress");
+  EXPECT_EQ(old.problems, 0u);
+  for (auto& l : old.record->AllLevels) EXPECT_EQ(l->stars, 0);
   EXPECT_TRUE(Log::Lines().empty()) << Log::Lines().front();
 }
 
