@@ -236,7 +236,7 @@ TEST_F(FarmerTest, AThrowClipThatNeverCallsThrowBoneStillSendsEveryBoneAfterItsL
   Win();
   for (int i = 0; i < 60 * 10 && !field.win->activeSelf(); ++i) field.Step();
   EXPECT_TRUE(field.win->activeSelf());
-  EXPECT_EQ(counter->text, "3");
+  EXPECT_EQ(counter->text, "15") << "every bone of three stars' pay went";
   EXPECT_TRUE(host::Log::Contains("Farmer on 'Farmer': the throw clip did not call ThrowBone within"));
 }
 
