@@ -34,12 +34,12 @@ float ReleaseDeadline(const host::AnimatorController& c) {
 }  // namespace
 
 void Farmer::Describe(host::FieldVisitor& v) {
-  v.Field("Bone", Bone);
-  v.Field("ThrowPoint", ThrowPoint);
+  v.Field("Bone", Bone, host::Required{});
+  v.Field("ThrowPoint", ThrowPoint, host::Required{});
   v.Field("forceRandomRadius", forceRandomRadius);
   v.Field("force", force);
   v.Field("state", state);
-  v.Field("BoneSpawner", BoneSpawner);
+  v.Field("BoneSpawner", BoneSpawner, host::Required{});
   v.Method("ThrowBone", this, &Farmer::ThrowBone);
   v.Method("PraiseDogOnWin", this, &Farmer::PraiseDogOnWin);
 }

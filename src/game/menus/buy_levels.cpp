@@ -13,7 +13,7 @@
 namespace game {
 
 void BuyLevels::Describe(host::FieldVisitor& v) {
-  v.Field("BonusChapter", BonusChapter);
+  v.Field("BonusChapter", BonusChapter, host::Required{});
   v.Field("BonusLevels", BonusLevels);
   v.Field("viewLevelBgImage", viewLevelBgImage);
   v.Field("viewLevelFgImage", viewLevelFgImage);
@@ -24,7 +24,7 @@ void BuyLevels::Describe(host::FieldVisitor& v) {
   v.Field("LevelAlreadyAvailableMessage", LevelAlreadyAvailableMessage);
   v.Field("LevelUnlockedMessage", LevelUnlockedMessage);
   v.Field("NotEnoughBonesMessage", NotEnoughBonesMessage);
-  v.Field("LevelButton", LevelButton);
+  v.Field("LevelButton", LevelButton, host::Required{});
   v.Field("scrollRect", scrollRect);
   v.Field("StartPoint", StartPoint);
   v.Field("columns", columns);

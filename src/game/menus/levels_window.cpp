@@ -12,15 +12,15 @@
 namespace game {
 
 void LevelsWindow::Describe(host::FieldVisitor& v) {
-  v.Field("chapter", chapter);
+  v.Field("chapter", chapter, host::Required{});
   v.Field("levels", levels);
-  v.Field("LevelButton", LevelButton);
+  v.Field("LevelButton", LevelButton, host::Required{});
   v.Field("buttons", buttons);
   v.Field("columns", columns);
   v.Field("h_offset", h_offset);
   v.Field("v_offset", v_offset);
   v.Field("buttonTransform", buttonTransform);
-  v.Field("scrollRect", scrollRect);
+  v.Field("scrollRect", scrollRect, host::Required{});
   v.Field("h_offset_auto", h_offset_auto);
 }
 
