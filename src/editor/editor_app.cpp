@@ -27,6 +27,8 @@
 #include "host/core/system.h"
 #include "host/input/input.h"
 #include "host/render/camera.h"
+#include "host/render/mesh.h"
+#include "host/render/vector_art.h"
 #include "host/services/durable_file.h"
 
 namespace fs = std::filesystem;
@@ -175,6 +177,7 @@ class EditorApp : public host::HostSystem {
   }
 
   void SetPainter(host::Painter* p) { painter_ = p; }
+  void SetBinary(fs::path binary) { binary_ = std::move(binary); }
 
  private:
   // ---- the view ----
@@ -342,13 +345,22 @@ class EditorApp : public host::HostSystem {
     if (!shift && (Input::KeyPressed(Key::Plus) || Input::KeyPressed(Key::WheelUp))) camZ_ = std::min(-3.0f, camZ_ * 0.85f);
     if (!shift && (Input::KeyPressed(Key::Minus) || Input::KeyPressed(Key::WheelDown))) camZ_ = std::max(-400.0f, camZ_ / 0.85f);
     if (Input::KeyPressed(Key::G)) grid_ = !grid_, status_ = grid_ ? "Grid on: positions snap to half metres" : "Grid off";
+    // F starts a fence line afresh; Enter lays it and goes back to selecting.
     if (Input::KeyPressed(Key::F)) {
-      mode_ = mode_ == Mode::Fence ? Mode::Select : Mode::Fence;
+      mode_ = Mode::Fence;
       fencePosts_.clear();
       fenceGaps_.clear();
-      status_ = mode_ == Mode::Fence ? "Fence: click post to post, shift-click to leave a gap, Enter to lay it" : "";
+      gapNext_ = false;
+      status_ = "Fence: click post to post; shift-click (or Space, then click) leaves a gap; Enter lays it";
     }
-    if (mode_ == Mode::Fence && Input::KeyPressed(Key::Enter)) LayFenceNow();
+    if (mode_ == Mode::Fence && Input::KeyPressed(Key::Space) && !fencePosts_.empty()) {
+      gapNext_ = !gapNext_;
+      status_ = gapNext_ ? "The span to the next post stays open" : "The span to the next post is fenced";
+    }
+    if (mode_ == Mode::Fence && Input::KeyPressed(Key::Enter)) {
+      LayFenceNow();
+      mode_ = Mode::Select;
+    }
     if (Input::KeyPressed(Key::F5)) StartPlay();
     if (Input::KeyPressed(Key::F6)) StartProbe();
     if (!ctrl) {
@@ -432,11 +444,12 @@ class EditorApp : public host::HostSystem {
     if (!ViewRect().Contains(p)) return;
     Vec2 w = ToWorld(p);
     if (mode_ == Mode::Place) {
-      Do(PlaceTemplate(doc_, placeTemplate_, ToPoint(Snapped(w))));
+      Place(Snapped(w));
       return;
     }
     if (mode_ == Mode::Fence) {
-      fenceGaps_.push_back(Input::KeyHeld(Key::Shift) && !fencePosts_.empty());
+      fenceGaps_.push_back((Input::KeyHeld(Key::Shift) || gapNext_) && !fencePosts_.empty());
+      gapNext_ = false;
       fencePosts_.push_back(Snapped(w));
       return;
     }
@@ -508,7 +521,7 @@ class EditorApp : public host::HostSystem {
       float d0 = std::hypot(a.x - c.x, a.y - c.y), d1 = std::hypot(b.x - c.x, b.y - c.y);
       if (d0 > 1e-3f && d1 > 1e-3f) Do(ScaleBy(doc_, selection_, d1 / d0));
     } else if (was == Drag::Palette) {
-      if (ViewRect().Contains(p)) Do(PlaceTemplate(doc_, placeTemplate_, ToPoint(Snapped(ToWorld(p)))));
+      if (ViewRect().Contains(p)) Place(Snapped(ToWorld(p)));
     } else if (was == Drag::TreeRow && moved_) {
       ReleaseTree(p);
     } else if (was == Drag::Number) {
@@ -715,6 +728,28 @@ class EditorApp : public host::HostSystem {
     popup_.open = true;
   }
 
+  // A copy of the palette's template; a pen is wired to the level's counter on the screen, as
+  // every shipped level's pen is.
+  void Place(Vec2 at) {
+    Command c = PlaceTemplate(doc_, placeTemplate_, ToPoint(at));
+    std::string added = AddedObject(c);
+    std::string error;
+    auto tree = content_.GetTemplate(placeTemplate_, error);
+    bool pen = false;
+    if (tree && tree->contains("components"))
+      for (const auto& comp : (*tree)["components"]) pen = pen || comp.value("type", "") == "SheepsInsideCorral";
+    std::string ui;
+    for (const ObjectEntry& e : entries_)
+      if (e.templatePath == "templates/level_ui.json")
+        if (const Json* o = doc_.At(e.pointer); o && o->contains("id")) ui = (*o)["id"].get<std::string>();
+    if (pen && !ui.empty() && !added.empty() && c.changes.back().after) {
+      Json& copy = *c.changes.back().after;
+      copy["override"]["SheepsInsideCorral"]["corralText"] = "#" + ui + "/MainCanvas/Corral progress/Count";
+      copy["override"]["SheepsInsideCorral"]["corralImage"] = "#" + ui + "/MainCanvas/Corral progress/Circle";
+    }
+    Do(std::move(c));
+  }
+
   void LayFenceNow() {
     if (fencePosts_.size() >= 2) {
       std::vector<Point2> posts;
@@ -797,13 +832,17 @@ class EditorApp : public host::HostSystem {
       status_ = "Cannot run the autopilot: " + error;
       return;
     }
-    char self[4096] = {};
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) {
-      status_ = "Cannot find the game's program to run the autopilot";
-      return;
+    fs::path binary = binary_;
+    if (binary.empty()) {
+      char self[4096] = {};
+      ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+      if (n <= 0) {
+        status_ = "Cannot find the game's program to run the autopilot";
+        return;
+      }
+      binary = std::string(self, static_cast<std::size_t>(n));
     }
-    probe_.Start(fs::path(std::string(self, static_cast<std::size_t>(n))), overlay, sceneName_);
+    probe_.Start(binary, overlay, sceneName_);
     status_ = "Can it be won? The autopilot plays 10 seeds in the background...";
   }
 
@@ -841,7 +880,7 @@ class EditorApp : public host::HostSystem {
         Fill(p, {{s.x - 4, s.y - 4}, {s.x + 4, s.y + 4}}, colors::kAccent);
         if (i > 0 && !fenceGaps_[i]) Line(p, ToScreen(fencePosts_[i - 1]), s, colors::kAccent, 3);
       }
-      if (!fencePosts_.empty()) Line(p, ToScreen(fencePosts_.back()), Input::PointerPosition(), {1, 1, 1, 0.5f}, 1);
+      if (!fencePosts_.empty() && !gapNext_) Line(p, ToScreen(fencePosts_.back()), Input::PointerPosition(), {1, 1, 1, 0.5f}, 1);
     }
   }
   static Vec2 Min(Vec2 a, Vec2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
@@ -892,7 +931,22 @@ class EditorApp : public host::HostSystem {
     }
   }
 
+  // The template's own picture: its first sprite's vector art fitted into the chip, else its
+  // kind's colour and initial.
   void DrawChip(host::Painter& p, Rect chip, const PaletteEntry& e) {
+    const host::VectorArt* art = e.picture.empty() || !host::IsVectorArtPath(e.picture) ? nullptr : host::LoadVectorArt(e.picture);
+    if (art && !art->mesh.Empty() && art->max.x > art->min.x && art->max.y > art->min.y) {
+      Fill(p, chip, {0.30f, 0.52f, 0.27f, 1});
+      float scale = std::min(chip.Width() / (art->max.x - art->min.x), chip.Height() / (art->max.y - art->min.y)) * 0.9f;
+      Vec2 mid{(chip.lo.x + chip.hi.x) / 2, (chip.lo.y + chip.hi.y) / 2};
+      Vec2 artMid{(art->min.x + art->max.x) / 2, (art->min.y + art->max.y) / 2};
+      chipMesh_.vertices = art->mesh.vertices;
+      chipMesh_.indices = art->mesh.indices;
+      for (host::PaintVertex& v : chipMesh_.vertices)
+        v.position = {mid.x + (v.position.x - artMid.x) * scale, mid.y + (v.position.y - artMid.y) * scale};
+      p.Triangles(chipMesh_.vertices, chipMesh_.indices);
+      return;
+    }
     auto it = chipColor_.find(e.kind);
     host::Color c = it != chipColor_.end() ? it->second : host::Color{0.6f, 0.6f, 0.6f, 1};
     Fill(p, chip, c);
@@ -999,6 +1053,7 @@ class EditorApp : public host::HostSystem {
   std::string placeTemplate_, treeDragged_;
   std::vector<Vec2> fencePosts_;
   std::vector<bool> fenceGaps_;
+  bool gapNext_ = false;
   Drag drag_ = Drag::None;
   Vec2 dragStart_{};
   bool moved_ = false;
@@ -1013,6 +1068,8 @@ class EditorApp : public host::HostSystem {
   int paletteScroll_ = 0, treeScroll_ = 0, inspectorScroll_ = 0;
   std::string status_;
   WinProbe probe_;
+  fs::path binary_;
+  host::Mesh chipMesh_;
   std::map<std::string, host::Color> chipColor_ = {{"Animals", {0.95f, 0.93f, 0.85f, 1}},
                                                    {"Fences and pens", {0.72f, 0.52f, 0.32f, 1}},
                                                    {"Mechanisms", {0.55f, 0.62f, 0.75f, 1}},
@@ -1023,6 +1080,14 @@ class EditorApp : public host::HostSystem {
   friend class EditorSession;
 
  public:
+  Vec2 InspectorValueCentre(const std::string& field) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+      if (const FieldRow* r = RowOf(lines_[i]); r && r->name == field) {
+        Rect c = CellRect(static_cast<int>(i), 0, CellCount(*r));
+        return {(c.lo.x + c.hi.x) / 2, (c.lo.y + c.hi.y) / 2};
+      }
+    return {};
+  }
   Vec2 PaletteRowCentre(const std::string& path) {
     for (std::size_t i = 0; i < palette_.size(); ++i)
       if (palette_[i].path == path) {
@@ -1097,6 +1162,7 @@ EditorSession::EditorSession(const EditOptions& options) : parts_(std::make_uniq
   host::Host& host = session.host();
   app_ = host.AddSystem(std::make_unique<EditorApp>(session, std::move(*doc), name, file, isNew));
   app_->SetPainter(presentation->painter());
+  app_->SetBinary(options.binary);
   if (options.script) host::Input::PlayScript(*options.script);
   parts_->realTime = options.display.mode == host::DisplayOptions::Mode::Window && !options.script;
   app_->AfterFrame();
@@ -1132,11 +1198,13 @@ bool EditorSession::WriteScreenshot(const std::string& png) {
 
 Vec2 EditorSession::PaletteRow(const std::string& templatePath) { return app_->PaletteRowCentre(templatePath); }
 Vec2 EditorSession::ScreenOf(Vec2 world) const { return app_->ToScreen(world); }
+Vec2 EditorSession::InspectorValue(const std::string& field) const { return app_->InspectorValueCentre(field); }
 const SceneDocument& EditorSession::document() const { return app_->doc_; }
 const std::string& EditorSession::status() const { return app_->status_; }
 const host::Problems& EditorSession::problems() const { return app_->scene_.problems(); }
 bool EditorSession::probeRunning() const { return app_->probe_.running(); }
 int EditorSession::probeWins() const { return app_->probe_.Wins(); }
+int EditorSession::probeRuns() const { return app_->probe_.done(); }
 
 int RunEditor(const EditOptions& options) {
   EditorSession editor(options);

@@ -19,11 +19,11 @@ void Sheeping::Describe(host::FieldVisitor& v) {
 
 void Sheeping::OnStart() {
   if (!SpawnPoint) {
-    host::Log::Error("Sheeping on '" + object().name + "': SpawnPoint is not set; no sheep are released");
+    Problem("SpawnPoint is not set; no sheep are released");
     return;
   }
   if (!Sheep.IsSet()) {
-    host::Log::Error("Sheeping on '" + object().name + "': Sheep is not set; no sheep are released");
+    Problem("Sheep is not set; no sheep are released");
     return;
   }
   StartRoutine(SpawnSheeps());

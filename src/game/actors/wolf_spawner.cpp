@@ -51,7 +51,7 @@ void WolfSpawner::Validate(host::ContentRules& rules) {
 void WolfSpawner::OnStart() {
   wolfes.clear();
   if (std::string why = MissingContent(); !why.empty()) {
-    host::Log::Error("WolfSpawner on '" + object().name + "': " + why + "; no wolves come");
+    Problem(why + "; no wolves come");
     return;
   }
   StartRoutine(SpawnWolfes());
@@ -86,14 +86,14 @@ void WolfSpawner::SpawnSingleWolf(int index) { Spawn(index, {}); }
 
 void WolfSpawner::Spawn(int index, host::Vec3 offset) {
   if (index < 0 || index >= static_cast<int>(SpawnPoints.size()) || !SpawnPoints[index]) {
-    host::Log::Error("WolfSpawner on '" + object().name + "': SpawnPoints has no entry " + std::to_string(index));
+    Problem("SpawnPoints has no entry " + std::to_string(index));
     return;
   }
   offset.z = transform().position().z;
   host::Vec3 at = SpawnPoints[index]->transform().position() + offset;
   host::SceneObject* copy = host::Instantiate(WolfyPrefab, at, host::Quat{});
   if (!copy) {
-    host::Log::Error("WolfSpawner on '" + object().name + "': WolfyPrefab could not be copied");
+    Problem("WolfyPrefab could not be copied");
     return;
   }
   if (Wolf* wolf = copy->GetComponent<Wolf>()) {
@@ -103,7 +103,7 @@ void WolfSpawner::Spawn(int index, host::Vec3 offset) {
       if (WolfSpawner* s = self.get()) s->GameOverLost();
     });
   } else {
-    host::Log::Error("WolfSpawner on '" + object().name + "': WolfyPrefab carries no Wolf");
+    Problem("WolfyPrefab carries no Wolf");
   }
   wolfes.push_back(copy);
 }
@@ -141,7 +141,7 @@ host::Routine WolfSpawner::SpawnWolfes() {
     wolf->HideArrow();
   }
   if (host::SceneObject* f = fadeOut.get()) f->SetActive(true);
-  else host::Log::Error("WolfSpawner on '" + object().name + "': the waves are over but fadeOut is not set");
+  else Problem("the waves are over but fadeOut is not set");
 }
 
 void WolfSpawner::GameOverLost() {
@@ -154,7 +154,7 @@ void WolfSpawner::GameOverLost() {
   host::Log::Info("Level '" + host().activeSceneName() + "' lost at " + when + " s: a wolf reached a sheep");
   if (gm) gm->SetEnabled(false);
   if (host::SceneObject* lose = LoseScreen.get()) lose->SetActive(true);
-  else host::Log::Error("WolfSpawner on '" + object().name + "': LoseScreen is not set");
+  else Problem("LoseScreen is not set");
   StopAllRoutines();
   for (auto& entry : wolfes)
     if (host::SceneObject* o = entry.get()) o->SetActive(false);

@@ -44,21 +44,20 @@ void Farmer::Describe(host::FieldVisitor& v) {
   v.Method("PraiseDogOnWin", this, &Farmer::PraiseDogOnWin);
 }
 
-std::string Farmer::Where() const { return "Farmer on '" + object().name + "'"; }
 
 host::Animator* Farmer::Anim() const { return object().GetComponent<host::Animator>(); }
 
 void Farmer::OnStart() {
   for (std::size_t i = 0; i < state.size(); ++i)
     if (state[i] < static_cast<int>(CurrentState::Standing) || state[i] > static_cast<int>(CurrentState::Pointing))
-      host::Log::Error(Where() + ": state[" + std::to_string(i) + "] is " + std::to_string(state[i]) +
+      Problem("state[" + std::to_string(i) + "] is " + std::to_string(state[i]) +
                        ", not a pose (0 to 3); he just stands for it");
   StartRoutine(PassiveChangeState());
 }
 
 host::Routine Farmer::PassiveChangeState() {
   if (state.empty()) {
-    host::Log::Error(Where() + ": state lists no idle pose; he keeps the one he has");
+    Problem("state lists no idle pose; he keeps the one he has");
     co_return;
   }
   for (;;) {
@@ -77,7 +76,7 @@ host::Routine Farmer::ThrowBones(int count) {
     if (!anim || !anim->GetController()) {
       // No throw clip would call back at the release: the bone goes at once, so the level
       // still ends and pays.
-      if (i == 0) host::Log::Error(Where() + ": no animation controller plays the throw; the bones go without it");
+      if (i == 0) Problem("no animation controller plays the throw; the bones go without it");
       ThrowBone();
     }
   }
@@ -86,13 +85,10 @@ host::Routine Farmer::ThrowBones(int count) {
 host::Routine Farmer::MakeSureItGoes(int expected, float seconds) {
   co_await host::Wait(seconds);
   if (thrown_ >= expected) co_return;
-  if (!saidLate_) {
-    char within[32];
-    std::snprintf(within, sizeof within, "%.2f", seconds);
-    host::Log::Error(Where() + ": the throw clip did not call ThrowBone within " + within +
-                     " s; the bone goes without it");
-  }
-  saidLate_ = true;
+  char within[32];
+  std::snprintf(within, sizeof within, "%.2f", seconds);
+  // Said once: the problem helper logs each distinct problem once.
+  Problem(std::string("the throw clip did not call ThrowBone within ") + within + " s; the bone goes without it");
   ThrowBone();
 }
 
@@ -100,8 +96,8 @@ void Farmer::ThrowBone() {
   ++thrown_;
   host::SceneObject* spawner = BoneSpawner.get();
   host::SceneObject* copy = nullptr;
-  if (!Bone.IsSet()) host::Log::Error(Where() + ": Bone is not set");
-  else if (!spawner) host::Log::Error(Where() + ": BoneSpawner is not set");
+  if (!Bone.IsSet()) Problem("Bone is not set");
+  else if (!spawner) Problem("BoneSpawner is not set");
   else copy = host::Instantiate(Bone, spawner->transform().position(), spawner->transform().rotation());
   if (!copy) {
     // A bone that cannot be made goes straight to the dog: the level must still end and pay.
@@ -110,7 +106,7 @@ void Farmer::ThrowBone() {
   }
   auto* body = copy->GetComponentInChildren<host::Body3D>(true);
   if (!body) {
-    host::Log::Error(Where() + ": the Bone template has no Body3D; the bone lies where it was made");
+    Problem("the Bone template has no Body3D; the bone lies where it was made");
     return;
   }
   host::Vec3 from = spawner->transform().position();
@@ -120,7 +116,7 @@ void Farmer::ThrowBone() {
     host::Vec3 d = (target->transform().position() - from).Normalized();
     aim = {d.x * force, d.y * force, 0};
   } else {
-    host::Log::Error(Where() + ": ThrowPoint is not set; the bone only gets the random part");
+    Problem("ThrowPoint is not set; the bone only gets the random part");
   }
   host::Vec2 spread = host::Random::InsideUnitCircle() * forceRandomRadius;
   body->AddImpulse({aim.x + spread.x, aim.y + spread.y, 0});

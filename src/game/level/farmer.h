@@ -50,8 +50,6 @@ class Farmer : public host::Component {
   host::Animator* Anim() const;
   int asked_ = 0;   // throws fired on the animator
   int thrown_ = 0;  // bones that went
-  bool saidLate_ = false;
-  std::string Where() const;
 };
 
 }  // namespace game

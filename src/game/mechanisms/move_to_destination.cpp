@@ -16,8 +16,7 @@ void MoveToDestination::OnStart() {
   host::SceneObject* moving = MovingObject.get();
   host::SceneObject* start = StartPosition.get();
   if (!moving || !start) {
-    host::Log::Error("MoveToDestination on '" + object().name + "': " + (moving ? "StartPosition" : "MovingObject") +
-                     " names no object");
+    Problem(std::string(moving ? "StartPosition" : "MovingObject") + " names no object");
     return;
   }
   moving->transform().SetPosition(start->transform().position());

@@ -36,14 +36,13 @@ void BuyLevels::Describe(host::FieldVisitor& v) {
 }
 
 void BuyLevels::OnStart() {
-  const std::string who = "BuyLevels on '" + object().name + "'";
   Chapter* chapter = BonusChapter.get();
   if (!chapter || chapter->ChapterLevels.empty()) {
-    host::Log::Error(who + ": BonusChapter is not set or holds no level");
+    Problem("BonusChapter is not set or holds no level");
     return;
   }
   if (!LevelButton.IsSet() || !scrollRect || !StartPoint) {
-    host::Log::Error(who + ": LevelButton, scrollRect and StartPoint must all be set");
+    Problem("LevelButton, scrollRect and StartPoint must all be set");
     return;
   }
   BonusLevels = chapter->ChapterLevels;
@@ -55,7 +54,7 @@ void BuyLevels::OnStart() {
     ColorPallete::PaintCopy(*copy);
     if (Level* level = BonusLevels[k].get()) copy->name = "Shop button " + level->currentSceneName;
     buttons[k] = copy;
-    parts_[k] = LevelButtonParts::Of(*copy, who);
+    parts_[k] = LevelButtonParts::Of(*copy, *this);
     if (!parts_[k].complete()) continue;
     host::Ref<Level> level = BonusLevels[k];
     parts_[k].button->onClickCallbacks.Add([this, level] { SetSelectedLevel(level.get()); });
@@ -111,7 +110,7 @@ void BuyLevels::BuyLevel() {
   }
   GameProgressData* progress = GameProgressData::instance.get();
   if (!progress) {
-    host::Log::Error("BuyLevels on '" + object().name + "': no progress record to pay from");
+    Problem("no progress record to pay from");
     return;
   }
   if (progress->BonesCollected < level->price) {

@@ -25,18 +25,17 @@ void LevelsWindow::Describe(host::FieldVisitor& v) {
 }
 
 void LevelsWindow::OnStart() {
-  const std::string who = "LevelsWindow on '" + object().name + "'";
   Chapter* ch = chapter.get();
   if (!ch) {
-    host::Log::Error(who + ": chapter is not set");
+    Problem("chapter is not set");
     return;
   }
   if (!LevelButton.IsSet() || !scrollRect || !buttonTransform) {
-    host::Log::Error(who + ": LevelButton, scrollRect and buttonTransform must all be set");
+    Problem("LevelButton, scrollRect and buttonTransform must all be set");
     return;
   }
   if (columns < 1) {
-    host::Log::Error(who + ": columns is " + std::to_string(columns) + ", must be at least 1; using 1");
+    Problem("columns is " + std::to_string(columns) + ", must be at least 1; using 1");
     columns = 1;
   }
   levels = ch->ChapterLevels;
@@ -48,7 +47,7 @@ void LevelsWindow::OnStart() {
     ColorPallete::PaintCopy(*copy);
     if (Level* level = levels[k].get()) copy->name = "Level button " + level->currentSceneName;
     buttons[k] = copy;
-    parts_[k] = LevelButtonParts::Of(*copy, who);
+    parts_[k] = LevelButtonParts::Of(*copy, *this);
     if (!parts_[k].complete()) continue;
     host::Scene* scene = &object().scene();
     host::Ref<Level> level = levels[k];
