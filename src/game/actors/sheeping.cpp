@@ -9,9 +9,9 @@
 namespace game {
 
 void Sheeping::Describe(host::FieldVisitor& v) {
-  v.Field("SpawnPoint", SpawnPoint);
-  v.Field("Sheep", Sheep);
-  v.Field("count", count);
+  v.Field("SpawnPoint", SpawnPoint, host::Required{});
+  v.Field("Sheep", Sheep, host::Required{});
+  v.Field("count", count, host::Min{1});
   v.Field("TimeStep", TimeStep);
   v.Field("InitDelay", InitDelay);
   v.Field("releaseBleats", releaseBleats);

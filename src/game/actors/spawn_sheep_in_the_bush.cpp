@@ -8,8 +8,8 @@
 namespace game {
 
 void SpawnSheepInTheBush::Describe(host::FieldVisitor& v) {
-  v.Field("Sheep", Sheep);
-  v.Field("PossibleSpawnPoints", PossibleSpawnPoints);
+  v.Field("Sheep", Sheep, host::Required{});
+  v.Field("PossibleSpawnPoints", PossibleSpawnPoints, host::Required{});
 }
 
 void SpawnSheepInTheBush::OnStart() {

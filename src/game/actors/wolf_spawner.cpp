@@ -5,6 +5,7 @@
 #include "game/actors/wolf.h"
 #include "game/level/game_manager.h"
 #include "host/content/instantiate.h"
+#include "host/core/content_rules.h"
 #include "host/core/host.h"
 #include "host/core/log.h"
 #include "host/core/random.h"
@@ -14,11 +15,11 @@
 namespace game {
 
 void WolfSpawner::Describe(host::FieldVisitor& v) {
-  v.Field("TargetSheep", TargetSheep);
+  v.Field("TargetSheep", TargetSheep, host::Required{});
   v.Field("LoseScreen", LoseScreen);
   v.Field("gameManager", gameManager);
-  v.Field("WolfyPrefab", WolfyPrefab);
-  v.Field("SpawnPoints", SpawnPoints);
+  v.Field("WolfyPrefab", WolfyPrefab, host::Required{});
+  v.Field("SpawnPoints", SpawnPoints, host::Required{});
   v.Field("placementRadius", placementRadius);
   v.Field("fadeOut", fadeOut);
   v.Field("SpawnerDuration", SpawnerDuration);
@@ -26,7 +27,7 @@ void WolfSpawner::Describe(host::FieldVisitor& v) {
   v.Field("BonusSpeedModifier", BonusSpeedModifier);
   v.Field("BaseSpawnPeriod", BaseSpawnPeriod);
   v.Field("SpawnPeriodModifier", SpawnPeriodModifier);
-  v.Field("DifficultyCountModifier", DifficultyCountModifier);
+  v.Field("DifficultyCountModifier", DifficultyCountModifier, host::Min{1});
   v.Method("GameOverLost", this, &WolfSpawner::GameOverLost);
 }
 
@@ -38,6 +39,13 @@ std::string WolfSpawner::MissingContent() const {
     if (!p) return "SpawnPoints has a missing entry";
   if (DifficultyCountModifier <= 0) return "DifficultyCountModifier must be positive";
   return {};
+}
+
+void WolfSpawner::Validate(host::ContentRules& rules) {
+  // The same rules the spawner keeps at its start, said by the checker before anyone plays.
+  if (SpawnPoints.empty()) rules.Problem("SpawnPoints", "is empty; the wolves have nowhere to come from");
+  for (std::size_t i = 0; i < SpawnPoints.size(); ++i)
+    if (!SpawnPoints[i]) rules.Problem("SpawnPoints/" + std::to_string(i), "is a missing entry");
 }
 
 void WolfSpawner::OnStart() {

@@ -1,6 +1,10 @@
 #include "game/level/farmer.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "game/level/game_manager.h"
+#include "host/anim/animation_controller.h"
 #include "host/anim/animator.h"
 #include "host/content/instantiate.h"
 #include "host/core/log.h"
@@ -15,15 +19,27 @@ namespace {
 // Size of the random spin given to every bone.
 constexpr float kSpin = 180;
 
+// How long after a "throw" its release may come: the longest clip a state entered on "throw"
+// plays, and a little more for the frame the trigger waits for.
+float ReleaseDeadline(const host::AnimatorController& c) {
+  float longest = 0;
+  for (const host::ControllerTransition& t : c.transitions)
+    for (const host::TransitionCondition& cond : t.conditions)
+      if (cond.parameter == "throw" && t.to >= 0 && t.to < static_cast<int>(c.states.size()))
+        if (const auto& clip = c.states[static_cast<std::size_t>(t.to)].clip)
+          longest = std::max(longest, clip->length / std::max(c.states[static_cast<std::size_t>(t.to)].speed, 0.01f));
+  return (longest > 0 ? longest : 1.0f) + 0.25f;
+}
+
 }  // namespace
 
 void Farmer::Describe(host::FieldVisitor& v) {
-  v.Field("Bone", Bone);
-  v.Field("ThrowPoint", ThrowPoint);
+  v.Field("Bone", Bone, host::Required{});
+  v.Field("ThrowPoint", ThrowPoint, host::Required{});
   v.Field("forceRandomRadius", forceRandomRadius);
   v.Field("force", force);
   v.Field("state", state);
-  v.Field("BoneSpawner", BoneSpawner);
+  v.Field("BoneSpawner", BoneSpawner, host::Required{});
   v.Method("ThrowBone", this, &Farmer::ThrowBone);
   v.Method("PraiseDogOnWin", this, &Farmer::PraiseDogOnWin);
 }
@@ -56,6 +72,7 @@ host::Routine Farmer::ThrowBones(int count) {
     co_await host::Wait(host::Random::Range(0.5f, 1.5f));
     host::Animator* anim = Anim();
     if (anim) anim->SetTrigger("throw");
+    if (anim && anim->GetController()) StartRoutine(MakeSureItGoes(++asked_, ReleaseDeadline(*anim->GetController())));
     if (!anim || !anim->GetController()) {
       // No throw clip would call back at the release: the bone goes at once, so the level
       // still ends and pays.
@@ -65,7 +82,18 @@ host::Routine Farmer::ThrowBones(int count) {
   }
 }
 
+host::Routine Farmer::MakeSureItGoes(int expected, float seconds) {
+  co_await host::Wait(seconds);
+  if (thrown_ >= expected) co_return;
+  char within[32];
+  std::snprintf(within, sizeof within, "%.2f", seconds);
+  // Said once: the problem helper logs each distinct problem once.
+  Problem(std::string("the throw clip did not call ThrowBone within ") + within + " s; the bone goes without it");
+  ThrowBone();
+}
+
 void Farmer::ThrowBone() {
+  ++thrown_;
   host::SceneObject* spawner = BoneSpawner.get();
   host::SceneObject* copy = nullptr;
   if (!Bone.IsSet()) Problem("Bone is not set");

@@ -9,7 +9,7 @@ namespace game {
 void MoveToDestination::Describe(host::FieldVisitor& v) {
   v.Field("MovingObject", MovingObject);
   v.Field("StartPosition", StartPosition);
-  v.Field("EmdDestination", EmdDestination);
+  v.Field("EmdDestination", EmdDestination, host::Required{});
 }
 
 void MoveToDestination::OnStart() {

@@ -6,7 +6,7 @@
 namespace game {
 
 void SignalBinder::Describe(host::FieldVisitor& v) {
-  v.Field("Mychain", Mychain);
+  v.Field("Mychain", Mychain, host::Required{});
   v.Field("Signals", Signals);
   v.Method("Bind", this, &SignalBinder::Bind);
 }

@@ -2,6 +2,7 @@
 
 #include "game/data/game_progress_data.h"
 #include "game/data/level_title.h"
+#include "game/menus/color_pallete.h"
 #include "game/menus/show_object.h"
 #include "game/progress/load_game.h"
 #include "host/content/instantiate.h"
@@ -12,7 +13,7 @@
 namespace game {
 
 void BuyLevels::Describe(host::FieldVisitor& v) {
-  v.Field("BonusChapter", BonusChapter);
+  v.Field("BonusChapter", BonusChapter, host::Required{});
   v.Field("BonusLevels", BonusLevels);
   v.Field("viewLevelBgImage", viewLevelBgImage);
   v.Field("viewLevelFgImage", viewLevelFgImage);
@@ -23,7 +24,7 @@ void BuyLevels::Describe(host::FieldVisitor& v) {
   v.Field("LevelAlreadyAvailableMessage", LevelAlreadyAvailableMessage);
   v.Field("LevelUnlockedMessage", LevelUnlockedMessage);
   v.Field("NotEnoughBonesMessage", NotEnoughBonesMessage);
-  v.Field("LevelButton", LevelButton);
+  v.Field("LevelButton", LevelButton, host::Required{});
   v.Field("scrollRect", scrollRect);
   v.Field("StartPoint", StartPoint);
   v.Field("columns", columns);
@@ -50,6 +51,7 @@ void BuyLevels::OnStart() {
   for (std::size_t k = 0; k < BonusLevels.size(); ++k) {
     host::SceneObject* copy = host::Instantiate(LevelButton, &scrollRect->transform());
     if (!copy) return;
+    ColorPallete::PaintCopy(*copy);
     if (Level* level = BonusLevels[k].get()) copy->name = "Shop button " + level->currentSceneName;
     buttons[k] = copy;
     parts_[k] = LevelButtonParts::Of(*copy, *this);

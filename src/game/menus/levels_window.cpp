@@ -1,5 +1,6 @@
 #include "game/menus/levels_window.h"
 
+#include "game/menus/color_pallete.h"
 #include "game/menus/open_level_preview.h"
 #include "host/content/instantiate.h"
 #include "host/core/log.h"
@@ -11,15 +12,15 @@
 namespace game {
 
 void LevelsWindow::Describe(host::FieldVisitor& v) {
-  v.Field("chapter", chapter);
+  v.Field("chapter", chapter, host::Required{});
   v.Field("levels", levels);
-  v.Field("LevelButton", LevelButton);
+  v.Field("LevelButton", LevelButton, host::Required{});
   v.Field("buttons", buttons);
   v.Field("columns", columns);
   v.Field("h_offset", h_offset);
   v.Field("v_offset", v_offset);
   v.Field("buttonTransform", buttonTransform);
-  v.Field("scrollRect", scrollRect);
+  v.Field("scrollRect", scrollRect, host::Required{});
   v.Field("h_offset_auto", h_offset_auto);
 }
 
@@ -43,6 +44,7 @@ void LevelsWindow::OnStart() {
   for (std::size_t k = 0; k < levels.size(); ++k) {
     host::SceneObject* copy = host::Instantiate(LevelButton, &scrollRect->transform());
     if (!copy) return;
+    ColorPallete::PaintCopy(*copy);
     if (Level* level = levels[k].get()) copy->name = "Level button " + level->currentSceneName;
     buttons[k] = copy;
     parts_[k] = LevelButtonParts::Of(*copy, *this);

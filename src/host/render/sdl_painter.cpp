@@ -7,6 +7,7 @@
 #include "host/content/content_uses.h"
 #include "host/core/log.h"
 #include "host/content/content_root.h"
+#include "host/render/png_file.h"
 
 namespace host {
 
@@ -234,7 +235,10 @@ PictureId SdlPainter::Picture(const std::string& path) {
   if (auto it = byPath_.find(path); it != byPath_.end()) return it->second;
   PictureId id = 0;
   std::string full = ContentPath(path);
-  if (SDL_Texture* t = IMG_LoadTexture(renderer_, full.c_str())) {
+  if (std::string problem = PngFileProblem(full); !problem.empty()) {
+    // Refused before decoding: a huge picture would cost gigabytes and seconds.
+    Log::Error(path + ": picture not shown: " + problem);
+  } else if (SDL_Texture* t = IMG_LoadTexture(renderer_, full.c_str())) {
     Pic p{t, 0, 0};
     SDL_QueryTexture(t, nullptr, nullptr, &p.w, &p.h);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
