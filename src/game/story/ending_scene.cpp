@@ -29,7 +29,7 @@ void EndingScene::OnStart() {
   if (host::SceneObject* credits = CreditsScreen.get()) credits->SetActive(false);
   Level* level = thisLevel.get();
   if (!level) {
-    host::Log::Error("EndingScene on '" + object().name + "': thisLevel is not set; the finished campaign is not saved");
+    Problem("thisLevel is not set; the finished campaign is not saved");
     return;
   }
   SetContinueScene(level->currentSceneName);
