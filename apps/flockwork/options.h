@@ -19,6 +19,7 @@ struct AppOptions {
   std::string language;  // this run only; the settings keep the player's own choice
   std::string adverts;  // "ready", "none" or "failing"; empty: the setting decides
   bool autopilot = false;
+  std::string autopilotStyle = "shepherd";  // shepherd, keys or novice
   bool stateHash = false;
   bool watch = false;
   bool help = false;
