@@ -33,7 +33,8 @@ TEST_P(NoviceLevels, WinsWithinItsTimeWithNoSheepPinned) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapter1, NoviceLevels,
-                         ::testing::Values(ChapterLevel{"Level1", 180}, ChapterLevel{"Park", 300}),
+                         ::testing::Values(ChapterLevel{"Level1", 180}, ChapterLevel{"Level2", 180},
+                                           ChapterLevel{"Park", 300}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
