@@ -3,9 +3,11 @@
 // every sheep a copy of content/templates/sheep.json under a "Flock" object, as in Level1.
 // A step is one Host::Frame of one physics step: start pass, SheepMovement, the 2D world
 // (Box2D, the trigger index and its delivery), routines, frame hooks, the (empty) draw.
+#include <chrono>
 #include <stdexcept>
 
 #include "flock/worlds.h"
+#include "game/actors/sheep_movement.h"
 #include "game/register.h"
 #include "host/content/content_library.h"
 #include "host/content/instantiate.h"
@@ -14,6 +16,8 @@
 #include "host/core/scene_object.h"
 #include "host/physics2d/body2d.h"
 #include "host/physics2d/box_collider2d.h"
+#include "host/physics2d/circle_collider2d.h"
+#include "host/physics2d/point_effector2d.h"
 #include "host/physics2d/physics_world.h"
 #include "host/render/content_root.h"
 #include "host/setup/install_presentation.h"
@@ -23,7 +27,7 @@ namespace {
 
 class HostWorld : public BenchWorld {
  public:
-  HostWorld(const Pasture& p, const std::string& contentDir) {
+  HostWorld(const Pasture& p, const std::string& contentDir, int threads) : pasture_(p) {
     game::RegisterGameTypes();
     host::Random::Seed(p.seed);
     content_ = std::make_unique<host::ContentLibrary>(contentDir);
@@ -32,6 +36,7 @@ class HostWorld : public BenchWorld {
     host_->Provide<host::ContentLibrary>(content_.get());
     const host::ProjectSettings& project = content_->project();
     host_->clock().fixedDeltaTime = kStep;
+    host_->workers().SetThreads(threads);
     host::Physics2DSettings physics;
     physics.step = kStep;
     physics.collides = project.collides;
@@ -59,8 +64,32 @@ class HostWorld : public BenchWorld {
                                                host::Quat::Euler(0, 0, p.headings[i]), &flock->transform());
       host::Body2D* b = s ? s->GetComponent<host::Body2D>() : nullptr;
       if (!b) throw std::runtime_error(contentDir + "/" + sheep.path + ": the copy has no Body2D");
+      if (auto* m = s->GetComponent<game::SheepMovement>()) m->rand_weight = p.sheep.rand_weight;
       bodies_.push_back(b);
     }
+    if (p.running) AddDog(scene, project);
+  }
+
+  // As Level1's dog: a solid circle among the sheep and a repelling area round it, here
+  // kinematic and moved along the bench's path instead of steered.
+  void AddDog(host::Scene& scene, const host::ProjectSettings& project) {
+    host::SceneObject* dog = scene.CreateObject("Dog");
+    dog->layer = pasture_.sheep.sheepLayer;
+    Vec at = DogAt(pasture_, 0);
+    dog->transform().SetPosition({at.x, at.y, 0});
+    dog_ = dog->AddComponent<host::Body2D>();
+    dog_->SetBodyType(host::Body2D::Type::Kinematic);
+    dog->AddComponent<host::CircleCollider2D>()->SetRadius(kDogRadius);
+    host::SceneObject* pusher = scene.CreateObject("Pusher", dog);
+    int zones = project.LayerIndex("Zones");
+    pusher->layer = zones >= 0 ? zones : dog->layer;
+    auto* area = pusher->AddComponent<host::CircleCollider2D>();
+    area->SetRadius(kDogPushRadius);
+    area->SetTrigger(true);
+    area->SetUsedByEffector(true);
+    auto* push = pusher->AddComponent<host::PointEffector2D>();
+    push->SetForceMagnitude(kDogPush);
+    push->SetColliderMask(1u << pasture_.sheep.sheepLayer);
   }
 
   ~HostWorld() override {
@@ -68,7 +97,21 @@ class HostWorld : public BenchWorld {
     host_.reset();
   }
 
-  void Step() override { host_->Frame(kStep); }
+  void Step() override {
+    if (dog_) {
+      Vec to = DogAt(pasture_, time_ + kStep);
+      dog_->MovePosition({to.x, to.y});
+    }
+    host_->Frame(kStep);
+    time_ += kStep;
+  }
+
+  double Teardown() override {
+    using Clock = std::chrono::steady_clock;
+    auto t0 = Clock::now();
+    host_->scene().DestroyAllButSurvivors(true);
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+  }
 
   double MeanSpeed() const override {
     double sum = 0;
@@ -91,6 +134,9 @@ class HostWorld : public BenchWorld {
   }
 
  private:
+  const Pasture& pasture_;
+  host::Body2D* dog_ = nullptr;
+  float time_ = 0;
   std::unique_ptr<host::ContentLibrary> content_;
   std::unique_ptr<host::Host> host_;
   std::unique_ptr<host::Presentation> presentation_;
@@ -100,8 +146,8 @@ class HostWorld : public BenchWorld {
 
 }  // namespace
 
-std::unique_ptr<BenchWorld> MakeHostWorld(const Pasture& p, const std::string& contentDir) {
-  return std::make_unique<HostWorld>(p, contentDir);
+std::unique_ptr<BenchWorld> MakeHostWorld(const Pasture& p, const std::string& contentDir, int threads) {
+  return std::make_unique<HostWorld>(p, contentDir, threads);
 }
 
 }  // namespace flockbench

@@ -21,6 +21,8 @@ namespace game {
 namespace {
 // The local advertising service's card, in the game's own art.
 constexpr const char* kAdvertCard = "templates/advert_card.json";
+// The settings key for the step workers, when a player or a tester wants another number.
+constexpr const char* kStepThreadsKey = "step_threads";
 }  // namespace
 
 GameSession::GameSession(const SessionOptions& options) {
@@ -66,6 +68,8 @@ GameSession::GameSession(const SessionOptions& options) {
   host_->Provide<host::LocalAdverts>(adverts_.get());
   host_->Provide<host::AdvertService>(adverts_.get());
   host_->clock().fixedDeltaTime = content_->project().physicsStep;
+  // How many threads share a step's planning; the game plays the same with any number.
+  host_->workers().SetThreads(options.threads.value_or(settings_->GetInt(kStepThreadsKey, host::StepWorkers::MachineThreads())));
 
   const host::ProjectSettings& project = content_->project();
   host::Physics2DSettings physics;

@@ -2,6 +2,7 @@
 // The live scene graph: owns every scene object, runs the lifecycle and queued destroys.
 // Changes made while the graph is walked take effect safely: new components wait for the next
 // frame's start pass, destroys wait for the end of the frame.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -103,8 +104,13 @@ class Scene {
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<SceneObject*> roots_;
   std::vector<Ref<Component>> startQueue_;
-  std::vector<Component*> frameHooks_, stepHooks_, lateHooks_;
+  // The components that answer each hook, in the order they were attached; a component taken
+  // out leaves an empty entry until the next FlushDestroys.
+  enum HookList { kFrameList, kStepList, kLateList, kPlanList, kHookLists };
+  std::array<std::vector<Component*>, kHookLists> hookLists_;
+  std::vector<Component*> planning_;  // this step's planners
   bool hooksDirty_ = false;
+  bool bulkTeardown_ = false;  // roots_ is cleaned once the teardown ends
   bool objectsDirty_ = false;
   bool tearingDown_ = false;
   struct PendingDestroy {
