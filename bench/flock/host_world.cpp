@@ -19,7 +19,7 @@
 #include "host/physics2d/circle_collider2d.h"
 #include "host/physics2d/point_effector2d.h"
 #include "host/physics2d/physics_world.h"
-#include "host/render/content_root.h"
+#include "host/content/content_root.h"
 #include "host/setup/install_presentation.h"
 
 namespace flockbench {

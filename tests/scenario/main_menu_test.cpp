@@ -337,7 +337,8 @@ bool Within(const host::SceneObject& inner, const host::SceneObject& outer) {
 }
 
 TEST_P(MenuLayout, NothingOverlapsOrIsCutOff) {
-  auto [w, h] = GetParam();
+  // Plain ints: clang 14 cannot capture structured bindings in a lambda.
+  const int w = GetParam().first, h = GetParam().second;
   Open(true, w, h);
   struct Screen {
     const char* what;

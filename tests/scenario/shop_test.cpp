@@ -175,6 +175,7 @@ TEST_F(Shop, AFinishedAdvertPaysTenBonesAndSavesASkippedOnePaysNothing) {
   OpenPanel("Shop");
   Tap("Advert");
   ASSERT_TRUE(scene().Find("Advert card"));
+  EXPECT_EQ(Text("Line"), "Watch to the end for your bones");  // from the tables, as every line the card shows
   EXPECT_FALSE(Shown("Skip"));
   Seconds(5.1);
   EXPECT_TRUE(Shown("Skip"));
