@@ -21,6 +21,7 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent, bool bri
   SceneObject* raw = obj.get();
   raw->serial_ = nextSerial_++;
   objects_.push_back(std::move(obj));
+  ++treeVersion_;
   if (parent) {
     raw->transform_.parent_ = &parent->transform_;
     parent->transform_.children_.push_back(&raw->transform_);
@@ -54,6 +55,7 @@ void Scene::UpdateActiveFlags(SceneObject& o, bool parentActive, std::vector<Sce
   bool now = parentActive && o.activeSelf_ && o.inScene_ && !o.destroyRequested_;
   if (now != o.activeInHierarchy_) {
     o.activeInHierarchy_ = now;
+    ++treeVersion_;
     (now ? on : off).push_back(&o);
   }
   for (Transform* t : o.transform_.children_) UpdateActiveFlags(t->object(), now, on, off);
@@ -133,6 +135,7 @@ Component* Scene::AttachComponent(SceneObject& o, std::unique_ptr<Component> c) 
   raw->object_ = &o;
   o.components_.push_back(std::move(c));
   ++componentsVersion_;
+  ++treeVersion_;
   unsigned mask = raw->HookMask();
   raw->hooks_ = mask;
   raw->families_ = raw->FamilyMask();
@@ -257,10 +260,12 @@ void Scene::DestroyComponentNow(Component& c) {
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
   if (it != list.end()) list.erase(it);
   ++componentsVersion_;
+  ++treeVersion_;
 }
 
 void Scene::DestroyNow(SceneObject& root) {
   if (root.destroyRequested_) return;
+  ++treeVersion_;
   std::vector<SceneObject*> tree;
   root.VisitTree(true, [&](const SceneObject& o) {
     tree.push_back(const_cast<SceneObject*>(&o));
@@ -316,6 +321,7 @@ void Scene::DestroyAllButSurvivors(bool survivorsToo) {
 }
 
 void Scene::OnReparented(SceneObject& o, bool wasRoot) {
+  ++treeVersion_;
   bool isRoot = o.transform_.parent_ == nullptr;
   if (wasRoot && !isRoot) roots_.erase(std::remove(roots_.begin(), roots_.end(), &o), roots_.end());
   if (!wasRoot && isRoot) roots_.push_back(&o);

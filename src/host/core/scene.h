@@ -66,6 +66,10 @@ class Scene {
   // Grows whenever a component is attached to or taken off an object, so that systems that
   // cache what an object's components answer know when to look again.
   std::uint64_t componentsVersion() const { return componentsVersion_; }
+  // Grows whenever what a walk of the scene finds may have changed: an object made, destroyed,
+  // moved to another parent or turned active or inactive, or a component attached or taken
+  // off. Lets a reader that walks the scene every frame keep what it found until then.
+  std::uint64_t treeVersion() const { return treeVersion_; }
 
   // Frame passes, called by the host.
   void RunStarts();
@@ -122,6 +126,7 @@ class Scene {
   std::vector<PendingDestroy> destroys_;
   std::uint64_t nextSerial_ = 1;
   std::uint64_t componentsVersion_ = 0;
+  std::uint64_t treeVersion_ = 0;
 };
 
 }  // namespace host
