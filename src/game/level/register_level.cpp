@@ -7,6 +7,7 @@
 #include "game/level/reward.h"
 #include "game/level/win_jingle.h"
 #include "game/level/win_on_enable.h"
+#include "game/level/win_stars.h"
 #include "game/register.h"
 #include "host/content/component_registry.h"
 
@@ -23,6 +24,7 @@ void RegisterLevelTypes() {
   r.Add<PauseScreen>();
   r.Add<WinOnEnable>();
   r.Add<WinJingle>();
+  r.Add<WinStars>();
 }
 
 }  // namespace game
