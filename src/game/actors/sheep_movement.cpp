@@ -55,12 +55,13 @@ host::Vec2 SheepMovement::Rotate(host::Vec2 v, float degrees) {
 
 static host::Body2D* BodyOnOrAbove(host::SceneObject& o) { return o.GetComponentInParent<host::Body2D>(); }
 
-void SheepMovement::PlanPhysicsStep() { Plan(); }
+void SheepMovement::PlanPhysicsStep() { Plan(false); }
 
 // The half of the rule that reads only what the last step left: where the neighbours are, and
 // what the probes meet (the index moves only when the world steps). It writes only this
-// sheep's own members, so it runs on any of the step workers.
-void SheepMovement::Plan() {
+// sheep's own members, so it runs on any of the step workers. `withVelocities`: in the step
+// itself, the neighbours' velocities summed in the same pass.
+void SheepMovement::Plan(bool withVelocities) {
   plan_ = StepPlan{};
   plan_.step = host().clock().step;
   host::Body2D* body = myBody.get();
@@ -72,8 +73,9 @@ void SheepMovement::Plan() {
   plan_.separationRadius = separation_radius;
   host::Vec3 own = t.position();
   const host::Physics2DWorld* world = host().Get<host::Physics2DWorld>();
-  host::NeighbourBodies::Places places =
-      MyGroup.SumPlaces(world ? world->bodyStates() : host::BodyStates{}, own, separation_radius);
+  const host::BodyStates states = world ? world->bodyStates() : host::BodyStates{};
+  host::NeighbourBodies::Places places = withVelocities ? MyGroup.Sum(states, own, separation_radius)
+                                                        : MyGroup.SumPlaces(states, own, separation_radius);
   plan_.exact = !places.fromObjects;
   if (places.gone) {
     // A neighbour destroyed while listed: start the list afresh and skip this step.
@@ -89,6 +91,7 @@ void SheepMovement::Plan() {
                         : own;
   separation_speed = (own - separation_position).xy();
   target_position = (separation_position + middle_point) * 0.5f;
+  if (withVelocities) average_speed = MyGroup.empty() ? host::Vec2{} : places.velocity / count;
   plan_.probed = ProbeObstacles();
 }
 
@@ -102,15 +105,20 @@ bool SheepMovement::PlanStillHolds() const {
 }
 
 void SheepMovement::OnPhysicsStep() {
-  if (!PlanStillHolds()) Plan();
+  // Not planned (a step worked out on one thread plans nothing ahead), or planned from what has
+  // changed since: the whole rule now, in one pass over the neighbours.
+  const bool planned = PlanStillHolds();
+  if (!planned) Plan(true);
   host::Body2D* body = myBody.get();
   if (plan_.skip || !body) return;
   // How the neighbours move counts as they are now, those that went before in this step with
   // their new velocities: that part is worked out here, sheep after sheep.
-  const host::Physics2DWorld* world = host().Get<host::Physics2DWorld>();
-  average_speed = MyGroup.empty() ? host::Vec2{}
-                                  : MyGroup.SumVelocities(world ? world->bodyStates() : host::BodyStates{}) /
-                                        static_cast<float>(MyGroup.size());
+  if (planned) {
+    const host::Physics2DWorld* world = host().Get<host::Physics2DWorld>();
+    average_speed = MyGroup.empty() ? host::Vec2{}
+                                    : MyGroup.SumVelocities(world ? world->bodyStates() : host::BodyStates{}) /
+                                          static_cast<float>(MyGroup.size());
+  }
   SetVelocity();
 
   host::Vec2 v = body->velocity();

@@ -75,7 +75,7 @@ class SheepMovement : public host::Component {
     bool skip = false;  // a neighbour had gone: the list starts afresh, this step stands still
     Probed probed;
   };
-  void Plan();
+  void Plan(bool withVelocities);
   bool PlanStillHolds() const;
   Probed ProbeObstacles() const;
   host::Vec2 Steer(host::Vec2 v, Probed probed);

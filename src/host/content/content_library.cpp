@@ -195,10 +195,18 @@ std::string ContentLibrary::SceneName(int i) const {
   return i >= 0 && i < static_cast<int>(project_.sceneNames.size()) ? project_.sceneNames[i] : std::string();
 }
 
-std::vector<SceneObject*> ContentLibrary::BuildSceneObjects(Host& host, const std::string& rel, Problems& p) {
+std::vector<SceneObject*> ContentLibrary::BuildSceneObjects(Host& host, const std::string& rel, Problems& p,
+                                                            json* file) {
   std::vector<SceneObject*> roots;
   json j;
   if (!ReadJson(rel, j, p)) return roots;
+  struct Hand {
+    json& j;
+    json* file;
+    ~Hand() {
+      if (file) *file = std::move(j);
+    }
+  } hand{j, file};
   if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
     p.Add(rel, "/objects", "must be an array of objects");
     return roots;

@@ -49,7 +49,9 @@ class ContentLibrary : public SceneSource {
   int SceneIndex(const std::string& name) const override { return project_.SceneIndex(name); }
   bool BuildScene(Host& host, const std::string& name) override;
   // Builds a scene file's objects without bringing them into the scene (the checker's dry run).
-  std::vector<SceneObject*> BuildSceneObjects(Host& host, const std::string& relPath, Problems& problems);
+  // `file`, when given, receives the scene file as read (null when it could not be).
+  std::vector<SceneObject*> BuildSceneObjects(Host& host, const std::string& relPath, Problems& problems,
+                                              nlohmann::json* file = nullptr);
 
  private:
   bool SafeRelative(const std::string& relPath) const;

@@ -80,7 +80,9 @@ class Component : public Lifetime {
   // Runs for every component that has it, all of them before the step's first OnPhysicsStep,
   // spread over the host's step workers in no set order. It may read anything the scene holds
   // but change only the component's own members (what OnPhysicsStep then applies); it must not
-  // start routines, allocate from the host's pool, log, or call into other components.
+  // start routines, allocate from the host's pool, log, or call into other components. When the
+  // step would not be shared (one worker, or few planners) it does not run at all, and
+  // OnPhysicsStep works the step out by itself.
   virtual void PlanPhysicsStep() {}
   virtual void OnPhysicsStep() {}
   virtual void OnFrame() {}

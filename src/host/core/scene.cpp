@@ -173,11 +173,15 @@ void Scene::RunHooks(std::vector<Component*>& list, void (Component::*hook)()) {
 
 void Scene::RunPhysicsStepHooks() {
   // Every planner plans from the same world, before any step hook changes it: which thread
-  // planned what never shows.
-  planning_.clear();
-  for (Component* c : hookLists_[kPlanList])
-    if (c && c->started_ && c->enabled_ && !c->destroying_ && c->object_->activeInHierarchy_) planning_.push_back(c);
-  if (!planning_.empty()) host_.workers().ForEach(planning_.size(), [this](std::size_t i) { planning_[i]->PlanPhysicsStep(); });
+  // planned what never shows. A step the workers would not share is not planned ahead at all.
+  StepWorkers& workers = host_.workers();
+  if (workers.Shares(hookLists_[kPlanList].size())) {
+    planning_.clear();
+    for (Component* c : hookLists_[kPlanList])
+      if (c && c->started_ && c->enabled_ && !c->destroying_ && c->object_->activeInHierarchy_) planning_.push_back(c);
+    if (workers.Shares(planning_.size()))
+      workers.ForEach(planning_.size(), [this](std::size_t i) { planning_[i]->PlanPhysicsStep(); });
+  }
   RunHooks(hookLists_[kStepList], &Component::OnPhysicsStep);
 }
 void Scene::RunFrameHooks() { RunHooks(hookLists_[kFrameList], &Component::OnFrame); }

@@ -30,12 +30,14 @@ class StepWorkers {
   // Threads taking part, this one included; clamped to 1..kMost.
   void SetThreads(int threads);
   int threads() const { return threads_; }
+  // Whether a call of `n` would be spread over more than this thread.
+  bool Shares(std::size_t n) const { return threads_ > 1 && n >= kShareFrom; }
 
   // Calls work(i) for every i in [0, n), spread over the threads; returns once every call has
   // returned. `work` must not start another ForEach.
   template <class F>
   void ForEach(std::size_t n, F&& work) {
-    if (threads_ <= 1 || n < kShareFrom) {
+    if (!Shares(n)) {
       for (std::size_t i = 0; i < n; ++i) work(i);
       return;
     }
