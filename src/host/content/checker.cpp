@@ -82,11 +82,10 @@ std::vector<ContentProblem> CheckContent(const fs::path& dir) {
       hosts.push_back(std::make_unique<Host>());
       Host& scratch = *hosts.back();
       scratch.Provide<ContentLibrary>(&library);
-      BuiltScene scene;
+      BuiltScene& scene = built.emplace_back();
       scene.rel = rel;
-      scene.roots = library.BuildSceneObjects(scratch, rel, own, &scene.file);
-      scene.read = !scene.file.is_discarded() && !scene.file.is_null();
-      built.push_back(std::move(scene));
+      scene.read = library.ReadJson(rel, scene.file, own);
+      if (scene.read) scene.roots = library.BuildSceneObjects(scratch, scene.file, rel, own);
     }
   for (const std::string& rel : JsonFilesUnder(dir, "templates")) {
     Host scratch;

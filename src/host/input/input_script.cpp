@@ -17,8 +17,10 @@ using json = nlohmann::json;
 
 namespace {
 
-constexpr const char* kKeyNames[] = {"Escape", "Menu", "Space", "Up", "Down", "Left", "Right",
-                                     "W",      "A",    "S",     "D",  "Tab",  "Enter"};
+constexpr const char* kKeyNames[] = {
+    "Escape", "Menu", "Space", "Up", "Down", "Left", "Right", "W", "A", "S", "D", "Tab", "Enter",
+    "Delete", "Backspace", "F5", "F6", "Ctrl", "Shift", "R", "G", "F", "Z", "Y", "N", "Plus", "Minus", "Period",
+    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "WheelUp", "WheelDown", "MouseMiddle"};
 constexpr const char* kTypeNames[] = {"down", "move", "up", "key", "pad", "axis"};
 constexpr const char* kPadButtonNames[] = {"south", "east",   "west",     "north",     "start",
                                            "back",  "dpadUp", "dpadDown", "dpadLeft", "dpadRight"};

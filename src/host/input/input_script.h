@@ -15,7 +15,9 @@
 // it. Events are kept in file order. "timeSteps" (frame lengths, first frame first) and "seed"
 // let a recorded session replay exactly; "size" is the screen it was played on.
 // Keys: "Escape", "Menu", "Space", "Up", "Down", "Left", "Right", "W", "A", "S", "D", "Tab",
-// "Enter". Gamepad buttons: "south", "east", "west", "north", "start", "back", "dpadUp",
+// "Enter", and for the editor "Delete", "Backspace", "F5", "F6", "Ctrl", "Shift", "R", "G", "F",
+// "Z", "Y", "N", "Plus", "Minus", "Period", "0" to "9", "WheelUp", "WheelDown", "MouseMiddle".
+// Gamepad buttons: "south", "east", "west", "north", "start", "back", "dpadUp",
 // "dpadDown", "dpadLeft", "dpadRight". Stick axes "leftX" and "leftY" (y up), -1 to 1.
 #include <cstdint>
 #include <optional>
@@ -24,8 +26,14 @@
 
 namespace host {
 
-enum class Key { Escape, Menu, Space, Up, Down, Left, Right, W, A, S, D, Tab, Enter };
-inline constexpr int kKeyCount = 13;
+enum class Key {
+  Escape, Menu, Space, Up, Down, Left, Right, W, A, S, D, Tab, Enter,
+  // The level editor's keys; the mouse wheel's notches and the middle button read as keys too.
+  Delete, Backspace, F5, F6, Ctrl, Shift, R, G, F, Z, Y, N, Plus, Minus, Period,
+  Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+  WheelUp, WheelDown, MouseMiddle,
+};
+inline constexpr int kKeyCount = 41;
 const char* KeyName(Key key);
 
 // The game controller's buttons by place (south is the lower face button).
