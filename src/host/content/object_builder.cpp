@@ -277,6 +277,7 @@ void ObjectBuilder::ReadFields() {
     JsonFieldReader reader(*job.fields, job.file, job.pointer, resolver, problems_);
     if (job.isOverride) reader.SkipRequired();
     job.component->Describe(reader);
+    job.component->MarkFieldsRead();
     reader.ReportUnknown({"type", "enabled", "comment"});
     if (!job.isOverride) built_.push_back(job);
   }
