@@ -36,7 +36,7 @@ class EnabledList {
   // Calls `f(T*)` for those on objects of `host`'s scene, building no list.
   template <class F>
   static void ForEachOf(const Host& host, F&& f) {
-    for (const Ref<T>& r : All())
+    for (const Ref<T>& r : All().entries)
       if (T* c = r.get(); c && &c->host() == &host) f(c);
   }
   // Those on objects of `host`'s scene.
