@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/autopilot/autopilot.h"
 #include "host/core/step_workers.h"
 #include "host/services/local_adverts.h"
 
@@ -23,11 +24,11 @@ bool ParseWhole(const std::string& text, T& out, std::chars_format format = std:
 
 const char* Usage() {
   return "usage: flockwork [--scene NAME] [--headless] [--seconds S] [--seed N]\n"
-         "                 [--input FILE] [--record FILE] [--replay FILE] [--autopilot] [--state-hash]\n"
+         "                 [--input FILE] [--record FILE] [--replay FILE] [--autopilot [shepherd|keys|novice]] [--state-hash]\n"
          "                 [--watch]\n"
          "                 [--screenshot FILE.png] [--size WxH]\n"
          "                 [--data-dir DIR] [--config-dir DIR] [--content DIR] [--adverts ready|none|failing]\n"
-         "                 [--language CODE] [--threads N]\n"
+         "                 [--language CODE] [--flock N] [--threads N]\n"
          "       flockwork check [DIR]\n"
          "       flockwork edit SCENE [--content DIR] [--size WxH] [--input FILE] [--seconds S] [--screenshot FILE.png]\n"
          "       flockwork edit --resave FILE OUT\n";
@@ -64,6 +65,10 @@ std::string ParseOptions(int argc, char** argv, AppOptions& o) {
       o.headless = true;
     } else if (a == "--autopilot") {
       o.autopilot = true;
+      // The style is optional: a following option starts with a dash.
+      if (i + 1 < argc && argv[i + 1][0] != '-') o.autopilotStyle = argv[++i];
+      if (!game::ParseAutopilotHands(o.autopilotStyle))
+        return "--autopilot plays as shepherd, keys or novice, not '" + o.autopilotStyle + "'";
     } else if (a == "--state-hash") {
       o.stateHash = true;
     } else if (a == "--watch") {
@@ -114,6 +119,11 @@ std::string ParseOptions(int argc, char** argv, AppOptions& o) {
     } else if (a == "--adverts") {
       if (!value(o.adverts) || !host::LocalAdverts::ParseMode(o.adverts))
         return "--adverts needs ready, none or failing, not '" + o.adverts + "'";
+    } else if (a == "--flock") {
+      if (!value(v)) return "--flock needs a number of sheep";
+      int n = 0;
+      if (!ParseWhole(v, n) || n < 1 || n > 20000) return "--flock needs a number of sheep from 1 to 20000, not '" + v + "'";
+      o.flock = n;
     } else if (a == "--language") {
       if (!value(o.language)) return "--language needs a language code, like en, de, fr or es";
     } else {

@@ -10,6 +10,8 @@
 #include "host/physics2d/collider2d.h"
 #include "host/physics2d/physics_queries.h"
 #include "host/physics3d/body3d.h"
+#include "host/render/camera.h"
+#include "host/ui/ui_rect.h"
 
 namespace game {
 
@@ -20,6 +22,8 @@ namespace {
 // A bone this slow and this near the grass has landed: a player would run for it now.
 constexpr float kRestingSpeed = 0.3f;
 constexpr float kRestingHeight = 0.3f;
+// Metres; larger scenery does not set the pasture's bounds.
+constexpr float kMaxFenceExtent = 1000;
 
 bool Resting(const Bone& bone) {
   if (-bone.transform().position().z > kRestingHeight) return false;
@@ -48,6 +52,9 @@ bool ReadFences(host::Host& host, LevelView& view) {
   for (host::Collider2D* c : host.scene().FindAll<host::Collider2D>()) {
     if (!IsScenery(*c)) continue;
     host::Bounds2D b = c->bounds();
+    // Scenery larger than any pasture (the checker names it) is no fence the flock walks along;
+    // taking its bounds would make the pasture as large.
+    if (!(b.max.x - b.min.x <= kMaxFenceExtent && b.max.y - b.min.y <= kMaxFenceExtent)) continue;
     if (!any) {
       view.worldMin = b.min;
       view.worldMax = b.max;
@@ -129,6 +136,19 @@ void ReadActors(host::Host& host, LevelView& view) {
   view.bones.clear();
   for (const host::Ref<Bone>& r : cast.bones)
     if (Bone* b = r.get(); b && Resting(*b)) view.bones.push_back(b->transform().position().xy());
+}
+
+bool OnScreen(host::Host& host, Vec2 world) {
+  const host::Camera* camera = host::Camera::MainOf(host);
+  if (!camera) return true;
+  host::Vec3 at = camera->WorldToScreenPoint({world.x, world.y, 0});
+  Vec2 size = camera->screenSize();
+  if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > size.x || at.y > size.y) return false;
+  host::SceneObject* bar = host.scene().Find("HUD bar");
+  const auto* rect = bar ? bar->GetComponent<host::UiRect>() : nullptr;
+  if (!rect) return true;
+  auto corners = rect->WorldCorners();
+  return !(at.x >= corners[0].x && at.x <= corners[2].x && at.y >= corners[0].y && at.y <= corners[2].y);
 }
 
 void BuildFenceGrid(ShepherdPlanner& planner, const LevelView& view) {

@@ -1,6 +1,7 @@
 #include "host/content/checker.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -67,26 +68,35 @@ std::vector<ContentProblem> CheckContent(const fs::path& dir) {
     if (!scenes.insert(project.sceneNames[i]).second)
       own.Add("project.json", "/scenes/" + std::to_string(i), "a second scene named \"" + project.sceneNames[i] + "\"");
   }
-  // Designers' example scenes are scenes like any other. Each stays built, in a host of its own,
-  // for the scene checks; the hosts go in the reverse order they came.
+  // Designers' example scenes are scenes like any other, and so is every file the project
+  // lists as a scene, wherever it lies. Each stays built, in a host of its own, for the scene
+  // checks; the hosts go in the reverse order they came.
+  std::set<std::string> sceneFiles;
+  for (const char* sub : {"scenes", "examples"})
+    for (const std::string& rel : JsonFilesUnder(dir, sub)) sceneFiles.insert(rel);
+  for (const std::string& rel : project.scenePaths)
+    if (fs::is_regular_file(dir / rel)) sceneFiles.insert(fs::path(rel).lexically_normal().generic_string());
   std::vector<std::unique_ptr<Host>> hosts;
-  std::vector<BuiltScene> built;
+  std::map<std::string, BuiltScene> built;
   struct Release {
     std::vector<std::unique_ptr<Host>>& hosts;
     ~Release() {
       while (!hosts.empty()) hosts.pop_back();
     }
   } release{hosts};
-  for (const char* sub : {"scenes", "examples"})
-    for (const std::string& rel : JsonFilesUnder(dir, sub)) {
-      hosts.push_back(std::make_unique<Host>());
-      Host& scratch = *hosts.back();
-      scratch.Provide<ContentLibrary>(&library);
-      BuiltScene& scene = built.emplace_back();
-      scene.rel = rel;
-      scene.read = library.ReadJson(rel, scene.file, own);
-      if (scene.read) scene.roots = library.BuildSceneObjects(scratch, scene.file, rel, own);
+  for (const std::string& rel : sceneFiles) {
+    if (rel == "project.json") {
+      own.Add("project.json", "/scenes", "lists project.json itself as a scene");
+      continue;
     }
+    hosts.push_back(std::make_unique<Host>());
+    Host& scratch = *hosts.back();
+    scratch.Provide<ContentLibrary>(&library);
+    BuiltScene& scene = built[rel];
+    scene.rel = rel;
+    scene.read = library.ReadJson(rel, scene.file, own);
+    if (scene.read) scene.roots = library.BuildSceneObjects(scratch, scene.file, rel, own);
+  }
   for (const std::string& rel : JsonFilesUnder(dir, "templates")) {
     Host scratch;
     scratch.Provide<ContentLibrary>(&library);
@@ -112,8 +122,9 @@ std::vector<ContentProblem> CheckContent(const fs::path& dir) {
     try {
       if (check.content) check.content(library, own);
       else
-        for (const BuiltScene& scene : built)
-          if (scene.read) check.scene(scene, own);
+        for (const char* sub : {"scenes", "examples"})
+          for (const std::string& rel : JsonFilesUnder(dir, sub))
+            if (auto it = built.find(rel); it != built.end() && it->second.read) check.scene(it->second, own);
     } catch (const std::exception& e) {
       own.Add(dir.string(), "", "the " + check.name + " check stopped on content it cannot read: " + e.what());
     }
