@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
   so.dataDir = o.dataDir;
   so.configDir = o.configDir;
   so.seed = o.seed;
+  so.threads = o.threads;
   so.language = o.language;
   so.display = DisplayFor(o);
   so.watch = o.watch;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "game/autopilot/autopilot.h"
+#include "host/core/step_workers.h"
 #include "host/services/local_adverts.h"
 
 namespace {
@@ -27,7 +28,7 @@ const char* Usage() {
          "                 [--watch]\n"
          "                 [--screenshot FILE.png] [--size WxH]\n"
          "                 [--data-dir DIR] [--config-dir DIR] [--content DIR] [--adverts ready|none|failing]\n"
-         "                 [--language CODE] [--flock N]\n"
+         "                 [--language CODE] [--flock N] [--threads N]\n"
          "       flockwork check [DIR]\n"
          "       flockwork edit SCENE [--content DIR] [--size WxH] [--input FILE] [--seconds S] [--screenshot FILE.png]\n"
          "       flockwork edit --resave FILE OUT\n";
@@ -86,6 +87,12 @@ std::string ParseOptions(int argc, char** argv, AppOptions& o) {
       std::uint64_t s = 0;
       if (!ParseWhole(v, s)) return "--seed needs a whole number, not '" + v + "'";
       o.seed = s;
+    } else if (a == "--threads") {
+      if (!value(v)) return "--threads needs a number";
+      int t = 0;
+      if (!ParseWhole(v, t) || t < 1 || t > host::StepWorkers::kMost)
+        return "--threads needs a whole number from 1 to " + std::to_string(host::StepWorkers::kMost) + ", not '" + v + "'";
+      o.threads = t;
     } else if (a == "--input") {
       if (!value(o.inputFile)) return "--input needs a file";
     } else if (a == "--record") {

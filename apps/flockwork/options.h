@@ -11,6 +11,7 @@ struct AppOptions {
   bool headless = false;
   std::optional<double> seconds;
   std::optional<std::uint64_t> seed;
+  std::optional<int> threads;  // step workers; none: the setting, else the machine's (up to 4)
   std::string inputFile, recordFile, replayFile;
   std::string screenshot;
   int width = 1280, height = 720;

@@ -51,6 +51,9 @@ class SheepMovement : public host::Component {
 
   void Describe(host::FieldVisitor& v) override;
   void OnStart() override;
+  // The flock's rule: what depends only on the last step (the neighbours' places, the probes)
+  // is worked out for every sheep at once on the step workers; the rest, sheep by sheep.
+  void PlanPhysicsStep() override;
   void OnPhysicsStep() override;
   void OnTriggerBegin(host::Collider2D& other) override;
   void OnTriggerEnd(host::Collider2D& other) override;
@@ -70,6 +73,23 @@ class SheepMovement : public host::Component {
   host::Animator* Anim() const;
 
   mutable host::Ref<host::Animator> animator_;  // found once, not searched every step
+  // What the planning worked out for OnPhysicsStep, and from what.
+  struct Probed {
+    bool left = false, mid = false, right = false;
+  };
+  struct StepPlan {
+    std::uint64_t step = ~0ull;  // the physics step it is for
+    std::uint64_t version = 0, childMoves = 0;  // of the sheep's transform then
+    float cohesionRadius = 0, separationRadius = 0;
+    bool exact = true;  // false: read a neighbour from its object, which may move meanwhile
+    bool skip = false;  // a neighbour had gone: the list starts afresh, this step stands still
+    Probed probed;
+  };
+  void Plan(bool withVelocities);
+  bool PlanStillHolds() const;
+  Probed ProbeObstacles() const;
+  host::Vec2 Steer(host::Vec2 v, Probed probed);
+  StepPlan plan_;
   host::ProbeCircles probes_{0.2f};
 };
 
