@@ -45,7 +45,7 @@ def play(binary, scene, seed, keys, limit):
         cmd = [binary, "--headless", "--scene", scene, "--autopilot", "--seed", str(seed), "--seconds", str(limit),
                "--content", CONTENT, "--data-dir", tmp + "/d", "--config-dir", tmp + "/c"]
         if keys:
-            cmd.append("--arrow-keys")
+            cmd.insert(cmd.index("--autopilot") + 1, "keys")
         done = subprocess.run(cmd, capture_output=True, text=True)
         text = done.stdout + done.stderr
     for m in WON.finditer(text):

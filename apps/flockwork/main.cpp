@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
   so.dataDir = o.dataDir;
   so.configDir = o.configDir;
   so.seed = o.seed;
+  so.threads = o.threads;
   so.language = o.language;
   so.display = DisplayFor(o);
   so.watch = o.watch;
@@ -123,9 +124,7 @@ int main(int argc, char** argv) {
   if (script) host::Input::PlayScript(*script);
   if (!o.recordFile.empty()) host::Input::StartRecording(o.recordFile, host::Random::CurrentSeed());
   // Without a scene to play, the autopilot plays the campaign from the title card on.
-  if (o.autopilot)
-    game::InstallAutopilot(session.host(), o.arrowKeys ? game::AutopilotHands::Keys : game::AutopilotHands::Finger,
-                           o.scene.empty());
+  if (o.autopilot) game::InstallAutopilot(session.host(), *game::ParseAutopilotHands(o.autopilotStyle), o.scene.empty());
   if (!session.Start(o.scene)) return 1;
 
   // A window runs on the clock, unless the run must be exact (a script or a state hash): then it

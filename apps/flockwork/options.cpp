@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/autopilot/autopilot.h"
+#include "host/core/step_workers.h"
 #include "host/services/local_adverts.h"
 
 namespace {
@@ -22,11 +24,11 @@ bool ParseWhole(const std::string& text, T& out, std::chars_format format = std:
 
 const char* Usage() {
   return "usage: flockwork [--scene NAME] [--headless] [--seconds S] [--seed N]\n"
-         "                 [--input FILE] [--record FILE] [--replay FILE] [--autopilot] [--arrow-keys] [--state-hash]\n"
+         "                 [--input FILE] [--record FILE] [--replay FILE] [--autopilot [shepherd|keys|novice]] [--state-hash]\n"
          "                 [--watch]\n"
          "                 [--screenshot FILE.png] [--size WxH]\n"
          "                 [--data-dir DIR] [--config-dir DIR] [--content DIR] [--adverts ready|none|failing]\n"
-         "                 [--language CODE] [--flock N]\n"
+         "                 [--language CODE] [--flock N] [--threads N]\n"
          "       flockwork check [DIR]\n"
          "       flockwork edit SCENE [--content DIR] [--size WxH] [--input FILE] [--seconds S] [--screenshot FILE.png]\n"
          "       flockwork edit --resave FILE OUT\n";
@@ -63,8 +65,10 @@ std::string ParseOptions(int argc, char** argv, AppOptions& o) {
       o.headless = true;
     } else if (a == "--autopilot") {
       o.autopilot = true;
-    } else if (a == "--arrow-keys") {
-      o.arrowKeys = true;
+      // The style is optional: a following option starts with a dash.
+      if (i + 1 < argc && argv[i + 1][0] != '-') o.autopilotStyle = argv[++i];
+      if (!game::ParseAutopilotHands(o.autopilotStyle))
+        return "--autopilot plays as shepherd, keys or novice, not '" + o.autopilotStyle + "'";
     } else if (a == "--state-hash") {
       o.stateHash = true;
     } else if (a == "--watch") {
@@ -83,6 +87,12 @@ std::string ParseOptions(int argc, char** argv, AppOptions& o) {
       std::uint64_t s = 0;
       if (!ParseWhole(v, s)) return "--seed needs a whole number, not '" + v + "'";
       o.seed = s;
+    } else if (a == "--threads") {
+      if (!value(v)) return "--threads needs a number";
+      int t = 0;
+      if (!ParseWhole(v, t) || t < 1 || t > host::StepWorkers::kMost)
+        return "--threads needs a whole number from 1 to " + std::to_string(host::StepWorkers::kMost) + ", not '" + v + "'";
+      o.threads = t;
     } else if (a == "--input") {
       if (!value(o.inputFile)) return "--input needs a file";
     } else if (a == "--record") {

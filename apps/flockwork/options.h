@@ -11,6 +11,7 @@ struct AppOptions {
   bool headless = false;
   std::optional<double> seconds;
   std::optional<std::uint64_t> seed;
+  std::optional<int> threads;  // step workers; none: the setting, else the machine's (up to 4)
   std::string inputFile, recordFile, replayFile;
   std::string screenshot;
   int width = 1280, height = 720;
@@ -20,7 +21,7 @@ struct AppOptions {
   std::string adverts;  // "ready", "none" or "failing"; empty: the setting decides
   std::optional<int> flock;  // fill the level's flock up to this many sheep, for measuring
   bool autopilot = false;
-  bool arrowKeys = false;  // the autopilot steers with the arrow keys, as a hurried player does
+  std::string autopilotStyle = "shepherd";  // shepherd, keys or novice
   bool stateHash = false;
   bool watch = false;
   bool help = false;

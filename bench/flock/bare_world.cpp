@@ -14,10 +14,11 @@ namespace {
 
 class BareWorld : public BenchWorld {
  public:
-  BareWorld(const Pasture& p, float meanSpeed) : world_(b2Vec2(0, 0)) {
+  BareWorld(const Pasture& p, float meanSpeed) : pasture_(p), world_(b2Vec2(0, 0)) {
     ConfigureWorld(world_);
     bodies_ = AddSheepBodies(world_, p);
     AddFences(world_, p);
+    dog_ = AddDog(world_, p);
     std::mt19937_64 rng(p.seed + 1);
     std::uniform_real_distribution<float> speed(0.4f * meanSpeed, 1.6f * meanSpeed), turn(-0.5f, 0.5f);
     for (std::size_t i = 0; i < bodies_.size(); ++i)
@@ -30,7 +31,9 @@ class BareWorld : public BenchWorld {
       w.heading += w.turn * kStep;
       bodies_[i]->SetLinearVelocity(w.speed * b2Vec2(std::cos(w.heading), std::sin(w.heading)));
     }
+    DriveDog(dog_, pasture_, time_, kStep);
     world_.Step(kStep, kVelocityIterations, kPositionIterations);
+    time_ += kStep;
   }
 
   double MeanSpeed() const override {
@@ -52,7 +55,10 @@ class BareWorld : public BenchWorld {
   struct Wander {
     float heading, turn, speed;
   };
+  const Pasture& pasture_;
   b2World world_;
+  b2Body* dog_ = nullptr;
+  float time_ = 0;
   std::vector<b2Body*> bodies_;
   std::vector<Wander> wander_;
 };

@@ -47,4 +47,28 @@ void AddFences(b2World& world, const Pasture& p) {
   }
 }
 
+b2Body* AddDog(b2World& world, const Pasture& p) {
+  if (!p.running) return nullptr;
+  b2BodyDef def;
+  def.type = b2_kinematicBody;
+  Vec at = DogAt(p, 0);
+  def.position.Set(at.x, at.y);
+  def.allowSleep = false;
+  b2Body* b = world.CreateBody(&def);
+  b2CircleShape circle;
+  circle.m_radius = kDogRadius;
+  b2FixtureDef fd;
+  fd.shape = &circle;
+  fd.filter.categoryBits = static_cast<uint16>(1u << p.sheep.sheepLayer);
+  b->CreateFixture(&fd);
+  return b;
+}
+
+void DriveDog(b2Body* dog, const Pasture& p, float time, float step) {
+  if (!dog) return;
+  Vec to = DogAt(p, time + step);
+  b2Vec2 d = b2Vec2(to.x, to.y) - dog->GetPosition();
+  dog->SetLinearVelocity((1.0f / step) * d);
+}
+
 }  // namespace flockbench

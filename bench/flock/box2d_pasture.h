@@ -14,5 +14,9 @@ void ConfigureWorld(b2World& world);
 // Body user data: sheep index + 1; fences carry 0. Fixture filters carry the layer as category.
 std::vector<b2Body*> AddSheepBodies(b2World& world, const Pasture& p);
 void AddFences(b2World& world, const Pasture& p);
+// The running flock's dog: a kinematic circle on the sheep's layer (none when grazing), driven
+// along DogAt by its velocity, `time` being the game time at the start of the step.
+b2Body* AddDog(b2World& world, const Pasture& p);
+void DriveDog(b2Body* dog, const Pasture& p, float time, float step);
 
 }  // namespace flockbench

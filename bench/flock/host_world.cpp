@@ -3,9 +3,11 @@
 // every sheep a copy of content/templates/sheep.json under a "Flock" object, as in Level1.
 // A step is one Host::Frame of one physics step: start pass, SheepMovement, the 2D world
 // (Box2D, the trigger index and its delivery), routines, frame hooks, the (empty) draw.
+#include <chrono>
 #include <stdexcept>
 
 #include "flock/worlds.h"
+#include "game/actors/sheep_movement.h"
 #include "game/register.h"
 #include "host/content/content_library.h"
 #include "host/content/instantiate.h"
@@ -14,6 +16,8 @@
 #include "host/core/scene_object.h"
 #include "host/physics2d/body2d.h"
 #include "host/physics2d/box_collider2d.h"
+#include "host/physics2d/circle_collider2d.h"
+#include "host/physics2d/point_effector2d.h"
 #include "host/physics2d/physics_world.h"
 #include "host/setup/install_engine.h"
 
@@ -22,7 +26,7 @@ namespace {
 
 class HostWorld : public BenchWorld {
  public:
-  HostWorld(const Pasture& p, const std::string& contentDir) {
+  HostWorld(const Pasture& p, const std::string& contentDir, int threads) : pasture_(p) {
     game::RegisterGameTypes();
     host::Random::Seed(p.seed);
     content_ = std::make_unique<host::ContentLibrary>(contentDir);
@@ -33,6 +37,7 @@ class HostWorld : public BenchWorld {
     project.physicsStep = kStep;
     engine_ = host::InstallEngine(*host_, project, host::DisplayOptions::Headless());
     world_ = host_->Get<host::Physics2DWorld>();
+    host_->workers().SetThreads(threads);
 
     host::Scene& scene = host_->scene();
     host::SceneObject* fences = scene.CreateObject("Pasture fence");
@@ -53,8 +58,32 @@ class HostWorld : public BenchWorld {
                                                host::Quat::Euler(0, 0, p.headings[i]), &flock->transform());
       host::Body2D* b = s ? s->GetComponent<host::Body2D>() : nullptr;
       if (!b) throw std::runtime_error(contentDir + "/" + sheep.path + ": the copy has no Body2D");
+      if (auto* m = s->GetComponent<game::SheepMovement>()) m->rand_weight = p.sheep.rand_weight;
       bodies_.push_back(b);
     }
+    if (p.running) AddDog(scene, project);
+  }
+
+  // As Level1's dog: a solid circle among the sheep and a repelling area round it, here
+  // kinematic and moved along the bench's path instead of steered.
+  void AddDog(host::Scene& scene, const host::ProjectSettings& project) {
+    host::SceneObject* dog = scene.CreateObject("Dog");
+    dog->layer = pasture_.sheep.sheepLayer;
+    Vec at = DogAt(pasture_, 0);
+    dog->transform().SetPosition({at.x, at.y, 0});
+    dog_ = dog->AddComponent<host::Body2D>();
+    dog_->SetBodyType(host::Body2D::Type::Kinematic);
+    dog->AddComponent<host::CircleCollider2D>()->SetRadius(kDogRadius);
+    host::SceneObject* pusher = scene.CreateObject("Pusher", dog);
+    int zones = project.LayerIndex("Zones");
+    pusher->layer = zones >= 0 ? zones : dog->layer;
+    auto* area = pusher->AddComponent<host::CircleCollider2D>();
+    area->SetRadius(kDogPushRadius);
+    area->SetTrigger(true);
+    area->SetUsedByEffector(true);
+    auto* push = pusher->AddComponent<host::PointEffector2D>();
+    push->SetForceMagnitude(kDogPush);
+    push->SetColliderMask(1u << pasture_.sheep.sheepLayer);
   }
 
   ~HostWorld() override {
@@ -62,7 +91,21 @@ class HostWorld : public BenchWorld {
     host_.reset();
   }
 
-  void Step() override { host_->Frame(kStep); }
+  void Step() override {
+    if (dog_) {
+      Vec to = DogAt(pasture_, time_ + kStep);
+      dog_->MovePosition({to.x, to.y});
+    }
+    host_->Frame(kStep);
+    time_ += kStep;
+  }
+
+  double Teardown() override {
+    using Clock = std::chrono::steady_clock;
+    auto t0 = Clock::now();
+    host_->scene().DestroyAllButSurvivors(true);
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+  }
 
   double MeanSpeed() const override {
     double sum = 0;
@@ -85,6 +128,9 @@ class HostWorld : public BenchWorld {
   }
 
  private:
+  const Pasture& pasture_;
+  host::Body2D* dog_ = nullptr;
+  float time_ = 0;
   std::unique_ptr<host::ContentLibrary> content_;
   std::unique_ptr<host::Host> host_;
   host::InstalledEngine engine_;
@@ -94,8 +140,8 @@ class HostWorld : public BenchWorld {
 
 }  // namespace
 
-std::unique_ptr<BenchWorld> MakeHostWorld(const Pasture& p, const std::string& contentDir) {
-  return std::make_unique<HostWorld>(p, contentDir);
+std::unique_ptr<BenchWorld> MakeHostWorld(const Pasture& p, const std::string& contentDir, int threads) {
+  return std::make_unique<HostWorld>(p, contentDir, threads);
 }
 
 }  // namespace flockbench

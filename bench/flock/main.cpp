@@ -4,12 +4,13 @@
 // turns, so that other work on the machine weighs on all three alike. --no-fork keeps them in
 // this process (for valgrind; memory is then the process's).
 //
-//   flock [--sizes 100,500,...] [--warmup STEPS] [--repeats R] [--steps S]
-//         [--worlds bare,sensor,host] [--content DIR] [--no-fork]
+//   flock [--sizes 100,500,...] [--scenario grazing,running] [--threads 1,4] [--warmup STEPS]
+//         [--repeats R] [--steps S] [--worlds bare,sensor,host] [--content DIR] [--no-fork]
 //
-// Prints milliseconds per step (median of the repeats, and their spread), the ratios
-// ours / floor and sensor / ours, peak memory, and the largest N whose host step stays
-// under 20 ms (real time at 50 Hz).
+// Prints, for each scenario and N, milliseconds per step (median of the repeats, and their
+// spread) of the floor, the sensor world and ours with each thread count, the ratios
+// ours / floor and sensor / ours, peak memory, the seconds ours takes to tear the scene down,
+// and the largest N whose host step stays under 20 ms (real time at 50 Hz).
 #include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,6 +44,8 @@ constexpr double kBudgetMs = 20.0;
 
 struct Plan {
   std::vector<int> sizes{100, 500, 1000, 2000, 5000, 10000};
+  std::vector<Scenario> scenarios{Scenario::Grazing};
+  std::vector<int> threads{1};  // one host world for each
   int warmup = 500;
   int repeats = 5;
   int steps = 60;
@@ -63,6 +66,7 @@ struct Result {
   double meanSpeed = 0;
   long triggerPairs = 0;
   long peakKiB = 0;
+  double teardownSeconds = -1;
   std::uint64_t hash = 0;
   char error[256] = {};
 
@@ -94,7 +98,8 @@ void ResetPeak() {
 // One world being measured: built and warmed up, then stepped one repeat at a time.
 class Session {
  public:
-  Session(Kind kind, const Pasture& pasture, const Plan& plan) : kind_(kind), pasture_(pasture), plan_(plan) {}
+  Session(Kind kind, int threads, const Pasture& pasture, const Plan& plan)
+      : kind_(kind), threads_(threads), pasture_(pasture), plan_(plan) {}
 
   // Builds and warms up; `floorSpeed` is the bare world's mean wander speed.
   bool Prepare(float floorSpeed) {
@@ -104,7 +109,7 @@ class Session {
       auto t0 = Clock::now();
       world_ = kind_ == Kind::Bare     ? MakeBareWorld(pasture_, floorSpeed)
                : kind_ == Kind::Sensor ? MakeSensorWorld(pasture_)
-                                       : MakeHostWorld(pasture_, plan_.content);
+                                       : MakeHostWorld(pasture_, plan_.content, threads_);
       result_.buildSeconds = std::chrono::duration<double>(Clock::now() - t0).count();
       for (int i = 0; i < plan_.warmup; ++i) world_->Step();
       warmSpeed_ = world_->MeanSpeed();
@@ -137,6 +142,7 @@ class Session {
       result_.triggerPairs = world_->TriggerPairs();
       result_.hash = world_->StateHash();
       result_.peakKiB = StatusKiB("VmHWM");
+      result_.teardownSeconds = world_->Teardown();
       result_.ran = true;
     }
     return result_;
@@ -149,6 +155,7 @@ class Session {
 
  private:
   Kind kind_;
+  int threads_;
   const Pasture& pasture_;
   const Plan& plan_;
   std::unique_ptr<BenchWorld> world_;
@@ -184,7 +191,8 @@ bool ReadAll(int fd, void* data, std::size_t n) {
 // every world alike instead of whichever happened to run at the time.
 class Runner {
  public:
-  Runner(Kind kind, const Pasture& pasture, const Plan& plan) : kind_(kind), session_(kind, pasture, plan) {
+  Runner(Kind kind, int threads, const Pasture& pasture, const Plan& plan)
+      : kind_(kind), session_(kind, threads, pasture, plan) {
     if (!plan.fork) return;
     int down[2], up[2];
     if (pipe(down) != 0) return;
@@ -279,6 +287,21 @@ class Runner {
 };
 
 using bench::ParseSizes;
+
+bool ParseScenarios(const std::string& s, std::vector<Scenario>& out) {
+  out.clear();
+  std::stringstream in(s);
+  std::string item;
+  while (std::getline(in, item, ',')) {
+    if (item == "grazing") out.push_back(Scenario::Grazing);
+    else if (item == "running") out.push_back(Scenario::Running);
+    else {
+      std::fprintf(stderr, "flock: --scenario: '%s' is neither grazing nor running\n", item.c_str());
+      return false;
+    }
+  }
+  return !out.empty();
+}
 using bench::LoadAverage;
 
 bool ParseArgs(int argc, char** argv, Plan& plan) {
@@ -286,6 +309,15 @@ bool ParseArgs(int argc, char** argv, Plan& plan) {
     std::string a = argv[i];
     auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
     if (a == "--sizes") plan.sizes = ParseSizes(next());
+    else if (a == "--scenario") {
+      if (!ParseScenarios(next(), plan.scenarios)) return false;
+    } else if (a == "--threads") {
+      plan.threads = ParseSizes(next());
+      if (plan.threads.empty()) {
+        std::fprintf(stderr, "flock: --threads needs counts such as 1 or 1,4\n");
+        return false;
+      }
+    }
     else if (a == "--warmup") plan.warmup = std::max(0, std::atoi(next().c_str()));
     else if (a == "--repeats") plan.repeats = std::clamp(std::atoi(next().c_str()), 1, kMaxRepeats);
     else if (a == "--steps") plan.steps = std::max(1, std::atoi(next().c_str()));
@@ -342,6 +374,15 @@ std::string Ratio(const Result& a, const Result& b) {
   return buf;
 }
 
+const char* ScenarioName(Scenario s) { return s == Scenario::Running ? "running" : "grazing"; }
+
+std::string Seconds(const Result& r) {
+  char buf[16];
+  if (!r.ran || r.teardownSeconds < 0) return "-";
+  std::snprintf(buf, sizeof buf, "%.3f", r.teardownSeconds);
+  return buf;
+}
+
 }  // namespace
 }  // namespace flockbench
 
@@ -350,8 +391,9 @@ int main(int argc, char** argv) {
   Plan plan;
   if (!ParseArgs(argc, argv, plan)) {
     std::fprintf(stderr,
-                 "usage: flock [--sizes N,N,...] [--warmup STEPS] [--repeats R] [--steps S]\n"
-                 "             [--worlds bare,sensor,host] [--content DIR] [--no-fork]\n");
+                 "usage: flock [--sizes N,N,...] [--scenario grazing,running] [--threads T,T,...]\n"
+                 "             [--warmup STEPS] [--repeats R] [--steps S] [--worlds bare,sensor,host]\n"
+                 "             [--content DIR] [--no-fork]\n");
     return 2;
   }
   SheepValues values;
@@ -362,61 +404,99 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::printf("flock benchmark: pasture of N sheep from %s/templates/sheep.json, %.1f m apart (as Level1), no dog\n",
+  std::printf("flock benchmark: pasture of N sheep from %s/templates/sheep.json, %.1f m apart (as Level1)\n",
               plan.content.c_str(), kSpacing);
+  std::printf("grazing: no dog; running: rand_weight %.1f and a dog driving a figure of eight through the flock\n",
+              kRunningRandWeight);
   std::printf("machine: %u cores (hardware threads), %d usable by this process; %s\n",
               std::thread::hardware_concurrency(), UsableCores(), CpuModel().c_str());
-  std::printf("each world: %d warm-up steps, then %d repeats of %d steps of %.0f ms, the worlds taking turns; one thread\n",
+  std::printf("each world: %d warm-up steps, then %d repeats of %d steps of %.0f ms, the worlds taking turns\n",
               plan.warmup, plan.repeats, plan.steps, kStep * 1000);
   std::printf("load average at start: %s\n", LoadAverage().c_str());
-  std::printf("ms per physics step: median [min-max] of the repeats; peak = resident memory high-water mark\n\n");
-  std::printf("%6s | %-26s | %-26s | %-26s | %10s | %11s | %-17s | %-15s | %s\n", "N", "floor ms", "sensor ms",
-              "ours ms", "ours/floor", "sensor/ours", "peak MB f/s/o", "trig pairs s/o", "speed m/s f/s/o");
+  std::printf("ms per physics step: median [min-max] of the repeats; ours xT = ours with T step workers;\n"
+              "ratios against ours x%d; peak = resident memory high-water mark; teardown = ours x%d's scene teardown\n\n",
+              plan.threads[0], plan.threads[0]);
+  std::string header;
+  {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%-8s %6s | %-26s | %-26s", "scenario", "N", "floor ms", "sensor ms");
+    header = buf;
+    for (int t : plan.threads) {
+      std::snprintf(buf, sizeof buf, " | ours x%-2d ms%-15s", t, "");
+      header += buf;
+    }
+    std::snprintf(buf, sizeof buf, " | %10s | %11s | %-14s | %8s | %-15s | %s", "ours/floor", "sensor/ours",
+                  "peak MB f/s/o", "teardown", "trig pairs s/o", "speed m/s f/s/o");
+    header += buf;
+  }
+  std::printf("%s\n", header.c_str());
   std::fflush(stdout);
 
   int largest = 0;
   bool anyHost = false;
   std::vector<std::string> notes;
-  for (int n : plan.sizes) {
-    Pasture pasture = MakePasture(n, values, 1);
-    // The host world warms up first: the floor wanders at the speed the real flock then has.
-    std::vector<Kind> kinds;
-    if (plan.host) kinds.push_back(Kind::Host);
-    if (plan.sensor) kinds.push_back(Kind::Sensor);
-    if (plan.bare) kinds.push_back(Kind::Bare);
-    std::vector<std::unique_ptr<Runner>> runners;
-    for (Kind k : kinds) runners.push_back(std::make_unique<Runner>(k, pasture, plan));
-    float floorSpeed = kDefaultFloorSpeed;
-    for (std::size_t i = 0; i < runners.size(); ++i) {
-      double speed = runners[i]->Prepare(floorSpeed);
-      if (kinds[i] == Kind::Host && speed > 0) floorSpeed = static_cast<float>(speed);
+  for (Scenario scenario : plan.scenarios)
+    for (int n : plan.sizes) {
+      Pasture pasture = MakePasture(n, values, 1, scenario);
+      // The host worlds warm up first: the floor wanders at the speed the real flock then has.
+      struct World {
+        Kind kind;
+        int threads;
+      };
+      std::vector<World> worlds;
+      if (plan.host)
+        for (int t : plan.threads) worlds.push_back({Kind::Host, t});
+      if (plan.sensor) worlds.push_back({Kind::Sensor, 1});
+      if (plan.bare) worlds.push_back({Kind::Bare, 1});
+      std::vector<std::unique_ptr<Runner>> runners;
+      for (const World& w : worlds) runners.push_back(std::make_unique<Runner>(w.kind, w.threads, pasture, plan));
+      float floorSpeed = kDefaultFloorSpeed;
+      bool speedSet = false;
+      for (std::size_t i = 0; i < runners.size(); ++i) {
+        double speed = runners[i]->Prepare(floorSpeed);
+        if (worlds[i].kind == Kind::Host && speed > 0 && !speedSet) {
+          floorSpeed = static_cast<float>(speed);
+          speedSet = true;
+        }
+      }
+      // Round robin, starting one further each time.
+      for (int rep = 0; rep < plan.repeats; ++rep)
+        for (std::size_t i = 0; i < runners.size(); ++i) runners[(rep + i) % runners.size()]->Repeat();
+      Result bare, sensor;
+      std::vector<Result> ours;
+      for (std::size_t i = 0; i < worlds.size(); ++i) {
+        Result r = runners[i]->Finish();
+        if (worlds[i].kind == Kind::Bare) bare = r;
+        else if (worlds[i].kind == Kind::Sensor) sensor = r;
+        else ours.push_back(r);
+      }
+      runners.clear();
+      if (ours.empty()) ours.resize(plan.threads.size());
+      const Result& first = ours[0];
+      for (const Result* r : {&bare, &sensor})
+        if (r->error[0]) notes.push_back(std::string(ScenarioName(scenario)) + " N=" + std::to_string(n) + ": " + r->error);
+      for (const Result& r : ours)
+        if (r.error[0]) notes.push_back(std::string(ScenarioName(scenario)) + " N=" + std::to_string(n) + ": " + r.error);
+      char pairs[48], speed[48], mem[48];
+      std::snprintf(pairs, sizeof pairs, "%ld/%ld", sensor.triggerPairs, first.triggerPairs);
+      std::snprintf(speed, sizeof speed, "%.2f/%.2f/%.2f", bare.meanSpeed, sensor.meanSpeed, first.meanSpeed);
+      std::snprintf(mem, sizeof mem, "%s/%s/%s", Mem(bare).c_str(), Mem(sensor).c_str(), Mem(first).c_str());
+      std::printf("%-8s %6d | %-26s | %-26s", ScenarioName(scenario), n, Cell(bare).c_str(), Cell(sensor).c_str());
+      for (const Result& r : ours) std::printf(" | %-26s", Cell(r).c_str());
+      std::printf(" | %10s | %11s | %-14s | %8s | %-15s | %s\n", Ratio(first, bare).c_str(), Ratio(sensor, first).c_str(),
+                  mem, Seconds(first).c_str(), pairs, speed);
+      std::fflush(stdout);
+      for (std::size_t i = 0; i < ours.size(); ++i) {
+        const Result& r = ours[i];
+        if (!r.ran) continue;
+        anyHost = true;
+        char h[128];
+        std::snprintf(h, sizeof h, "%s N=%d: ours x%d state %016llx, built in %.2f s", ScenarioName(scenario), n,
+                      plan.threads[i], static_cast<unsigned long long>(r.hash), r.buildSeconds);
+        notes.push_back(h);
+        if (r.Median() < kBudgetMs) largest = std::max(largest, n);
+      }
     }
-    // Round robin, starting one further each time.
-    for (int rep = 0; rep < plan.repeats; ++rep)
-      for (std::size_t i = 0; i < runners.size(); ++i) runners[(rep + i) % runners.size()]->Repeat();
-    Result bare, sensor, ours;
-    for (std::size_t i = 0; i < kinds.size(); ++i)
-      (kinds[i] == Kind::Bare ? bare : kinds[i] == Kind::Sensor ? sensor : ours) = runners[i]->Finish();
-    runners.clear();
-    for (const Result* r : {&bare, &sensor, &ours})
-      if (r->error[0]) notes.push_back("N=" + std::to_string(n) + ": " + r->error);
-    char pairs[48], speed[48], mem[48];
-    std::snprintf(pairs, sizeof pairs, "%ld/%ld", sensor.triggerPairs, ours.triggerPairs);
-    std::snprintf(speed, sizeof speed, "%.2f/%.2f/%.2f", bare.meanSpeed, sensor.meanSpeed, ours.meanSpeed);
-    std::snprintf(mem, sizeof mem, "%s/%s/%s", Mem(bare).c_str(), Mem(sensor).c_str(), Mem(ours).c_str());
-    std::printf("%6d | %-26s | %-26s | %-26s | %10s | %11s | %-17s | %-15s | %s\n", n, Cell(bare).c_str(),
-                Cell(sensor).c_str(), Cell(ours).c_str(), Ratio(ours, bare).c_str(), Ratio(sensor, ours).c_str(), mem,
-                pairs, speed);
-    std::fflush(stdout);
-    if (ours.ran) {
-      anyHost = true;
-      char h[96];
-      std::snprintf(h, sizeof h, "N=%d: ours state %016llx, built in %.2f s", n,
-                    static_cast<unsigned long long>(ours.hash), ours.buildSeconds);
-      notes.push_back(h);
-      if (ours.Median() < kBudgetMs) largest = std::max(largest, n);
-    }
-  }
   std::printf("\n");
   for (const std::string& s : notes) std::printf("%s\n", s.c_str());
   std::printf("load average at end: %s\n", LoadAverage().c_str());

@@ -1,5 +1,6 @@
 #include "flock/pasture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <random>
@@ -82,9 +83,11 @@ SheepValues ReadSheepValues(const std::string& contentDir) {
   return v;
 }
 
-Pasture MakePasture(int count, const SheepValues& values, std::uint64_t seed) {
+Pasture MakePasture(int count, const SheepValues& values, std::uint64_t seed, Scenario scenario) {
   Pasture p;
   p.sheep = values;
+  p.running = scenario == Scenario::Running;
+  if (p.running) p.sheep.rand_weight = kRunningRandWeight;
   p.seed = seed;
   std::mt19937_64 rng(seed);
   std::uniform_real_distribution<float> jitter(-kJitter, kJitter), turn(0.0f, 360.0f);
@@ -103,7 +106,17 @@ Pasture MakePasture(int count, const SheepValues& values, std::uint64_t seed) {
               {{0, -hy - 0.5f * t}, {2 * hx + 2 * t, t}},
               {{-hx - 0.5f * t, 0}, {t, 2 * hy}},
               {{hx + 0.5f * t, 0}, {t, 2 * hy}}};
+  p.dogReach = {std::max(0.0f, hx - 2 * kMargin), std::max(0.0f, hy - 2 * kMargin)};
   return p;
+}
+
+Vec DogAt(const Pasture& p, float seconds) {
+  // x = a sin(wt), y = b sin(2wt): the fastest point is the crossing, at w * sqrt(a^2 + 4b^2).
+  float a = p.dogReach.x, b = p.dogReach.y;
+  float reach = std::sqrt(a * a + 4 * b * b);
+  if (reach <= 0) return {};
+  float w = kDogSpeed / reach;
+  return {a * std::sin(w * seconds), b * std::sin(2 * w * seconds)};
 }
 
 }  // namespace flockbench

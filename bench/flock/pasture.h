@@ -28,8 +28,14 @@ struct Fence {
   Vec center, size;
 };
 
+// Grazing: the flock as the template makes it, no dog. Running: the wander raised tenfold (about
+// 1.2 m/s instead of 0.2) and a dog driving through the flock on a fixed path.
+enum class Scenario { Grazing, Running };
+
 struct Pasture {
   SheepValues sheep;
+  bool running = false;
+  Vec dogReach;  // half sizes of the dog's figure of eight, round the pasture's centre
   std::vector<Vec> positions;
   std::vector<float> headings;  // degrees
   std::vector<Fence> fences;
@@ -44,6 +50,16 @@ constexpr float kMargin = 3.0f;
 
 // Reads the sheep template and the project's layers; throws with the file and field on bad input.
 SheepValues ReadSheepValues(const std::string& contentDir);
-Pasture MakePasture(int count, const SheepValues& values, std::uint64_t seed);
+Pasture MakePasture(int count, const SheepValues& values, std::uint64_t seed, Scenario scenario);
+
+// The running flock's wander weight, and the dog's body and push (as Level1's dog).
+constexpr float kRunningRandWeight = 3.0f;
+constexpr float kDogRadius = 0.4f;
+constexpr float kDogSpeed = 5.0f;  // m/s at the path's fastest
+constexpr float kDogPushRadius = 2.6f;
+constexpr float kDogPush = 14.0f;
+
+// Where the dog is `seconds` into the run: a figure of eight through the middle of the flock.
+Vec DogAt(const Pasture& p, float seconds);
 
 }  // namespace flockbench

@@ -31,7 +31,7 @@ int SheepOf(const b2Fixture* f) {
 
 class SensorWorld : public BenchWorld, b2ContactListener {
  public:
-  explicit SensorWorld(const Pasture& p) : values_(p.sheep), world_(b2Vec2(0, 0)), rng_(p.seed + 2) {
+  explicit SensorWorld(const Pasture& p) : pasture_(p), values_(p.sheep), world_(b2Vec2(0, 0)), rng_(p.seed + 2) {
     ConfigureWorld(world_);
     world_.SetContactListener(this);
     std::vector<b2Body*> bodies = AddSheepBodies(world_, p);
@@ -49,11 +49,13 @@ class SensorWorld : public BenchWorld, b2ContactListener {
       sheep_.push_back(s);
     }
     AddFences(world_, p);
+    dog_ = AddDog(world_, p);
     for (Sheep& s : sheep_) StartWander(s);
   }
 
   void Step() override {
     for (std::size_t i = 0; i < sheep_.size(); ++i) Flock(sheep_[i]);
+    DriveDog(dog_, pasture_, time_, kStep);
     world_.Step(kStep, kVelocityIterations, kPositionIterations);
     time_ += kStep;
     for (Sheep& s : sheep_) Wander(s);
@@ -210,8 +212,10 @@ class SensorWorld : public BenchWorld, b2ContactListener {
     s.blendLeft = 100;
   }
 
+  const Pasture& pasture_;
   SheepValues values_;
   b2World world_;
+  b2Body* dog_ = nullptr;
   std::vector<Sheep> sheep_;
   std::mt19937_64 rng_;
   float time_ = 0;

@@ -23,12 +23,15 @@ class BenchWorld {
   virtual long TriggerPairs() const = 0;
   // Bit pattern of every sheep's position and velocity, to see that runs repeat.
   virtual std::uint64_t StateHash() const = 0;
+  // Seconds to tear the world down as a scene change does; below 0: not measured.
+  virtual double Teardown() { return -1; }
 };
 
 // Bodies wander at speeds that average `meanSpeed` (m/s).
 std::unique_ptr<BenchWorld> MakeBareWorld(const Pasture& p, float meanSpeed);
 std::unique_ptr<BenchWorld> MakeSensorWorld(const Pasture& p);
-std::unique_ptr<BenchWorld> MakeHostWorld(const Pasture& p, const std::string& contentDir);
+// `threads`: the host's step workers (see host::StepWorkers).
+std::unique_ptr<BenchWorld> MakeHostWorld(const Pasture& p, const std::string& contentDir, int threads);
 
 // The floor's speed when the host world does not run to set it.
 constexpr float kDefaultFloorSpeed = 0.3f;

@@ -16,6 +16,8 @@ namespace game {
 namespace {
 // The local advertising service's card, in the game's own art.
 constexpr const char* kAdvertCard = "templates/advert_card.json";
+// The settings key for the step workers, when a player or a tester wants another number.
+constexpr const char* kStepThreadsKey = "step_threads";
 }  // namespace
 
 GameSession::GameSession(const SessionOptions& options) {
@@ -60,6 +62,8 @@ GameSession::GameSession(const SessionOptions& options) {
   });
   host_->Provide<host::LocalAdverts>(adverts_.get());
   host_->Provide<host::AdvertService>(adverts_.get());
+  // How many threads share a step's planning; the game plays the same with any number.
+  host_->workers().SetThreads(options.threads.value_or(settings_->GetInt(kStepThreadsKey, host::StepWorkers::MachineThreads())));
 
   engine_ = host::InstallEngine(*host_, content_->project(), options.display);
   if (options.watch) host::WatchContent(*host_, engine_);

@@ -23,6 +23,7 @@ struct SessionOptions {
   std::filesystem::path dataDir;    // empty: the XDG data folder
   std::filesystem::path configDir;  // empty: the XDG config folder
   std::optional<std::uint64_t> seed;
+  std::optional<int> threads = {};  // step workers; none: the setting, else the machine's
   host::DisplayOptions display = host::DisplayOptions::Headless();
   std::string language{};  // empty: the settings, else the system's locales, else English
   std::optional<host::LocalAdverts::Mode> adverts = {};  // none: the setting decides

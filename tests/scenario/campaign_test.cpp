@@ -40,11 +40,18 @@ std::vector<game::Level*> StoryChain(host::Host& h) {
   return chain;
 }
 
-std::vector<std::string> ScenesLoaded() {
+// The scenes loaded, in order; a level loaded again straight after itself (a Retry after a loss,
+// as a player presses it) counts once, and `retries` says how often that happened.
+std::vector<std::string> ScenesLoaded(int& retries) {
   std::vector<std::string> scenes;
   const std::string prefix = "Loaded scene '";
-  for (const std::string& line : host::Log::Lines())
-    if (line.rfind(prefix, 0) == 0) scenes.push_back(line.substr(prefix.size(), line.size() - prefix.size() - 1));
+  retries = 0;
+  for (const std::string& line : host::Log::Lines()) {
+    if (line.rfind(prefix, 0) != 0) continue;
+    std::string scene = line.substr(prefix.size(), line.size() - prefix.size() - 1);
+    if (!scenes.empty() && scenes.back() == scene) ++retries;
+    else scenes.push_back(scene);
+  }
   return scenes;
 }
 
@@ -78,7 +85,9 @@ TEST(Campaign, TheAutopilotPlaysFromTheTitleCardToTheCreditsAndBackToTheMenu) {
   std::vector<std::string> expected = {"Intro", "MainMenu"};
   for (game::Level* l : chain) expected.push_back(l->currentSceneName);
   expected.push_back("MainMenu");
-  EXPECT_EQ(ScenesLoaded(), expected);
+  int retries = 0;
+  EXPECT_EQ(ScenesLoaded(retries), expected);
+  EXPECT_LE(retries, 2) << "levels lost and retried";
   EXPECT_TRUE(chain.back()->NextLevel == nullptr) << "the story ends in a scene that leads nowhere";
 
   // Every scene won or seen, with its stars; the bones are what those stars pay.

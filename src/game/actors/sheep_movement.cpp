@@ -1,7 +1,9 @@
 #include "game/actors/sheep_movement.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "game/actors/wolf.h"
 #include "host/anim/animator.h"
 #include "host/content/instantiate.h"
 #include "host/core/host.h"
@@ -55,32 +57,70 @@ host::Vec2 SheepMovement::Rotate(host::Vec2 v, float degrees) {
 
 static host::Body2D* BodyOnOrAbove(host::SceneObject& o) { return o.GetComponentInParent<host::Body2D>(); }
 
-void SheepMovement::OnPhysicsStep() {
+void SheepMovement::PlanPhysicsStep() { Plan(false); }
+
+// The half of the rule that reads only what the last step left: where the neighbours are, and
+// what the probes meet (the index moves only when the world steps). It writes only this
+// sheep's own members, so it runs on any of the step workers. `withVelocities`: in the step
+// itself, the neighbours' velocities summed in the same pass.
+void SheepMovement::Plan(bool withVelocities) {
+  plan_ = StepPlan{};
+  plan_.step = host().clock().step;
   host::Body2D* body = myBody.get();
   if (!body) return;
-  host::Vec3 own = transform().position();
-  // Where the neighbours are and how they move, as physics last left them.
+  const host::Transform& t = transform();
+  plan_.version = t.Version();
+  plan_.childMoves = t.childMoves();
+  plan_.cohesionRadius = cohesion_radius;
+  plan_.separationRadius = separation_radius;
+  host::Vec3 own = t.position();
   const host::Physics2DWorld* world = host().Get<host::Physics2DWorld>();
-  host::NeighbourBodies::Sums sums =
-      MyGroup.Sum(world ? world->bodyStates() : host::BodyStates{}, own, separation_radius);
-  middle_point = sums.position;
-  separation_position = sums.closePosition;
-  average_speed = sums.velocity;
-  if (sums.gone) {
+  const host::BodyStates states = world ? world->bodyStates() : host::BodyStates{};
+  host::NeighbourBodies::Places places = withVelocities ? MyGroup.Sum(states, own, separation_radius)
+                                                        : MyGroup.SumPlaces(states, own, separation_radius);
+  plan_.exact = !places.fromObjects;
+  if (places.gone) {
     // A neighbour destroyed while listed: start the list afresh and skip this step.
     MyGroup.Clear();
+    plan_.skip = true;
     return;
   }
   float count = static_cast<float>(MyGroup.size());
-  middle_point = MyGroup.empty() ? own : middle_point / count;
+  middle_point = MyGroup.empty() ? own : places.position / count;
   cohesion_speed = host::Distance(own, middle_point) > cohesion_radius ? (middle_point - own).xy() : host::Vec2{};
   separation_position =
-      sums.close >= 1 ? own + (own - separation_position / static_cast<float>(sums.close)).Normalized() * separation_radius
-                      : own;
+      places.close >= 1 ? own + (own - places.closePosition / static_cast<float>(places.close)).Normalized() * separation_radius
+                        : own;
   separation_speed = (own - separation_position).xy();
-  average_speed = MyGroup.empty() ? host::Vec2{} : average_speed / count;
   target_position = (separation_position + middle_point) * 0.5f;
+  if (withVelocities) average_speed = MyGroup.empty() ? host::Vec2{} : places.velocity / count;
+  plan_.probed = ProbeObstacles();
+}
 
+bool SheepMovement::PlanStillHolds() const {
+  // Made for this step, from places and fields nothing has changed since: an earlier step hook
+  // may have moved this sheep or retuned it.
+  const host::Transform& t = transform();
+  return plan_.step == host().clock().step && plan_.exact && plan_.version == t.Version() &&
+         plan_.childMoves == t.childMoves() && plan_.cohesionRadius == cohesion_radius &&
+         plan_.separationRadius == separation_radius;
+}
+
+void SheepMovement::OnPhysicsStep() {
+  // Not planned (a step worked out on one thread plans nothing ahead), or planned from what has
+  // changed since: the whole rule now, in one pass over the neighbours.
+  const bool planned = PlanStillHolds();
+  if (!planned) Plan(true);
+  host::Body2D* body = myBody.get();
+  if (plan_.skip || !body) return;
+  // How the neighbours move counts as they are now, those that went before in this step with
+  // their new velocities: that part is worked out here, sheep after sheep.
+  if (planned) {
+    const host::Physics2DWorld* world = host().Get<host::Physics2DWorld>();
+    average_speed = MyGroup.empty() ? host::Vec2{}
+                                    : MyGroup.SumVelocities(world ? world->bodyStates() : host::BodyStates{}) /
+                                          static_cast<float>(MyGroup.size());
+  }
   SetVelocity();
 
   host::Vec2 v = body->velocity();
@@ -93,23 +133,41 @@ void SheepMovement::OnPhysicsStep() {
 
 void SheepMovement::SetVelocity() {
   host::Body2D* body = myBody.get();
-  host::Vec2 desired = cohesion_speed * cohesion_weight + average_speed * average_speed_weight -
-                       separation_speed * separation_weight + RandomVelocity * rand_weight;
+  host::Vec2 desired = settled ? SettledVelocity()
+                               : cohesion_speed * cohesion_weight + average_speed * average_speed_weight -
+                                     separation_speed * separation_weight + RandomVelocity * rand_weight;
   host::Vec2 v = host::Lerp(body->velocity(), desired, 0.1f);
-  v = CheckObstacles(v);
+  v = Steer(v, plan_.probed);
   if (v.Length() > maxSpeed) v = v.Normalized() * maxSpeed;
   body->SetVelocity(v);
 }
 
-host::Vec2 SheepMovement::CheckObstacles(host::Vec2 v) {
-  ObstacleAvoid = {};
-  bool l = false, m = false, r = false;
+host::Vec2 SheepMovement::SettledVelocity() const {
+  // Only a trace of the wander is left, and an amble (m/s at most) to the middle of the pen
+  // that stops a metre short of it.
+  constexpr float kWander = 0.1f, kAmble = 0.5f, kShort = 1.0f;
+  host::Vec2 toHome = home - transform().position().xy();
+  float d = toHome.Length();
+  host::Vec2 amble = d > kShort ? toHome * (std::min(d - kShort, 1.0f) * kAmble / d) : host::Vec2{};
+  return amble + RandomVelocity * (rand_weight * kWander) - separation_speed * separation_weight;
+}
+
+SheepMovement::Probed SheepMovement::ProbeObstacles() const {
+  Probed p;
   const std::uint32_t mask = ObstacleLayer.value;
   if (probes_.MayBeBlocked(transform(), {&LeftCheck, &MidCheck, &RightCheck}, mask)) {
-    l = probes_.Blocked(LeftCheck, mask);
-    m = probes_.Blocked(MidCheck, mask);
-    r = probes_.Blocked(RightCheck, mask);
+    p.left = probes_.Blocked(LeftCheck, mask);
+    p.mid = probes_.Blocked(MidCheck, mask);
+    p.right = probes_.Blocked(RightCheck, mask);
   }
+  return p;
+}
+
+host::Vec2 SheepMovement::CheckObstacles(host::Vec2 v) { return Steer(v, ProbeObstacles()); }
+
+host::Vec2 SheepMovement::Steer(host::Vec2 v, Probed p) {
+  ObstacleAvoid = {};
+  const bool l = p.left, m = p.mid, r = p.right;
   float d = rotateSpeedDegrees;
   if (!m) {
     if (l) return Rotate(v, -d);  // left wins when both sides are blocked
@@ -154,6 +212,8 @@ void SheepMovement::OnTriggerBegin(host::Collider2D& other) {
   host::SceneObject& o = other.object();
   if (host::Body2D* body = o.CompareTag("sheep") ? BodyOnOrAbove(o) : nullptr) MyGroup.Add(o, *body);
   if (CarriesEffector(o)) cohesion_weight /= 1.5f;
+  // A wolf close by scares a settled sheep out of its calm.
+  if (o.GetComponentInParent<Wolf>()) settled = false;
 }
 
 void SheepMovement::OnTriggerEnd(host::Collider2D& other) {

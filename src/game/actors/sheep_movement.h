@@ -43,16 +43,29 @@ class SheepMovement : public host::Component {
   host::Vec2 ObstacleAvoid{};
   host::Vec3 target_position{};
   float timer = 0;
+  // Counted into a pen that settles its sheep: it stops wandering and no longer follows the
+  // flockmates outside; it keeps its spacing and drifts towards `home`, the pen's middle, which
+  // clears the way in for the next. Pushes still move it.
+  bool settled = false;
+  host::Vec2 home{};
 
   void Describe(host::FieldVisitor& v) override;
   void OnStart() override;
+  // The flock's rule: what depends only on the last step (the neighbours' places, the probes)
+  // is worked out for every sheep at once on the step workers; the rest, sheep by sheep.
+  void PlanPhysicsStep() override;
   void OnPhysicsStep() override;
   void OnTriggerBegin(host::Collider2D& other) override;
   void OnTriggerEnd(host::Collider2D& other) override;
+  void Settle(bool on, host::Vec2 middle = {}) {
+    settled = on;
+    home = middle;
+  }
 
   static host::Vec2 Rotate(host::Vec2 v, float degrees);
   host::Vec2 CheckObstacles(host::Vec2 ResultSpeed);
   void SetVelocity();
+  host::Vec2 SettledVelocity() const;
   host::Routine ResetRandomSpeed();
   host::Routine Unstuck();
 
@@ -60,6 +73,23 @@ class SheepMovement : public host::Component {
   host::Animator* Anim() const;
 
   mutable host::Ref<host::Animator> animator_;  // found once, not searched every step
+  // What the planning worked out for OnPhysicsStep, and from what.
+  struct Probed {
+    bool left = false, mid = false, right = false;
+  };
+  struct StepPlan {
+    std::uint64_t step = ~0ull;  // the physics step it is for
+    std::uint64_t version = 0, childMoves = 0;  // of the sheep's transform then
+    float cohesionRadius = 0, separationRadius = 0;
+    bool exact = true;  // false: read a neighbour from its object, which may move meanwhile
+    bool skip = false;  // a neighbour had gone: the list starts afresh, this step stands still
+    Probed probed;
+  };
+  void Plan(bool withVelocities);
+  bool PlanStillHolds() const;
+  Probed ProbeObstacles() const;
+  host::Vec2 Steer(host::Vec2 v, Probed probed);
+  StepPlan plan_;
   host::ProbeCircles probes_{0.2f};
 };
 

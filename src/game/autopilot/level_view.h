@@ -1,12 +1,16 @@
 #pragma once
 // What a player sees of a corral level, read from the scene: the dog, the sheep, the corral's
 // area and its gap, where the fences stand, and the bones on the grass after a win.
+#include <cstdint>
 #include <vector>
 
 #include "game/autopilot/shepherd_planner.h"
 #include "host/core/host.h"
 
 namespace game {
+
+class Bone;
+class GoodBoy;
 
 struct LevelView {
   host::Vec2 dog{};
@@ -15,6 +19,16 @@ struct LevelView {
   std::vector<host::Vec2> bones;
   // Bounds of everything that stands still and stops a dog: the pasture.
   host::Vec2 worldMin{}, worldMax{};
+
+  // Who the actors are, as ReadActors last found them: looked for again only when the scene's
+  // tree has changed since, so that a frame reads a large flock without walking the scene.
+  struct Cast {
+    const host::Host* host = nullptr;
+    std::uint64_t treeVersion = 0;
+    host::Ref<GoodBoy> dog;
+    std::vector<host::Ref<host::SceneObject>> sheep;
+    std::vector<host::Ref<Bone>> bones;
+  } cast;
 };
 
 // True for a solid collider that does not move on its own (a fence, a wall, a rock, a gate leaf).
@@ -28,6 +42,9 @@ bool ReadCorral(host::Host& host, const LevelView& view, CorralView& out);
 bool ReadArea(const host::Collider2D& area, const LevelView& view, CorralView& out);
 // The dog, the sheep and the resting bones as they are now.
 void ReadActors(host::Host& host, LevelView& view);
+// Whether a point of the field shows on the screen now: inside the main camera's view and not
+// under the HUD bar. True everywhere when there is no camera.
+bool OnScreen(host::Host& host, host::Vec2 world);
 // Fills the planner's grid over the pasture from the scenery.
 void BuildFenceGrid(ShepherdPlanner& planner, const LevelView& view);
 

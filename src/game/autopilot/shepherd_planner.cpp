@@ -254,12 +254,30 @@ Vec2 ShepherdPlanner::NextWaypoint(Vec2 from, Vec2 to, const std::vector<Vec2>& 
   cost_.assign(cells, kInf);
   from_.assign(cells, -1);
   penalty_.assign(cells, 0);
-  for (std::size_t i = 0; i < cells; ++i) {
-    if (dogGrid_[i]) continue;
-    Vec2 p = CenterOf(static_cast<int>(i));
-    for (Vec2 s : avoid) {
-      float d = Distance(p, s);
-      if (d < p_.berth) penalty_[i] += (p_.berth - d) * 6.0f;
+  // Each sheep's berth on the cells it reaches, sheep after sheep: every cell adds up its
+  // sheep in the same order as a pass over every cell would, for a cost that grows with the
+  // flock, not with the flock times the field.
+  const float berth = p_.berth;
+  const float farBerth = berth * berth * 1.001f;
+  // The column or row of a coordinate, held to just outside the grid.
+  auto line = [this](float v, float from, int count) {
+    return static_cast<int>(std::clamp(std::floor((v - from) / p_.cell), -1.0f, static_cast<float>(count)));
+  };
+  for (Vec2 s : avoid) {
+    if (!std::isfinite(s.x) || !std::isfinite(s.y)) continue;  // reaches no cell
+    int x0 = std::max(0, line(s.x - berth, min_.x, w_)), x1 = std::min(w_ - 1, line(s.x + berth, min_.x, w_));
+    int y0 = std::max(0, line(s.y - berth, min_.y, h_)), y1 = std::min(h_ - 1, line(s.y + berth, min_.y, h_));
+    for (int y = y0; y <= y1; ++y) {
+      float dy = min_.y + (static_cast<float>(y) + 0.5f) * p_.cell - s.y;
+      for (int x = x0; x <= x1; ++x) {
+        // Cells plainly outside the berth are passed over before the exact test below.
+        float dx = min_.x + (static_cast<float>(x) + 0.5f) * p_.cell - s.x;
+        if (dx * dx + dy * dy > farBerth) continue;
+        int i = y * w_ + x;
+        if (dogGrid_[i]) continue;
+        float d = Distance(CenterOf(i), s);
+        if (d < berth) penalty_[i] += (berth - d) * 6.0f;
+      }
     }
   }
   using Item = std::pair<float, int>;

@@ -48,7 +48,7 @@ void RegisterMechanismTypes() {
   r.Add<PlayParticlesOnTriggerActivation>();
   r.Add<DeactivateOnEnable>();
   r.Add<ParentOnEnter>();
-  host::AddContentCheck("mechanism wiring", CheckMechanismWiring);
+  host::AddSceneCheck("mechanism wiring", CheckMechanismWiring);
 }
 
 }  // namespace game

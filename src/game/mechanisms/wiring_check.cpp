@@ -127,20 +127,11 @@ class ScenePointers {
 
 }  // namespace
 
-void CheckMechanismWiring(host::ContentLibrary& library, host::Problems& problems) {
-  for (const char* folder : {"scenes", "examples"})
-    for (const std::string& rel : host::JsonFilesUnder(library.root(), folder)) {
-      host::Problems ignored;  // the checker's own pass reports what fails to load
-      nlohmann::json j;
-      if (!library.ReadJson(rel, j, ignored)) continue;
-      host::Host scratch;
-      scratch.Provide<host::ContentLibrary>(&library);
-      std::vector<host::SceneObject*> roots = library.BuildSceneObjects(scratch, rel, ignored);
-      ScenePointers where(j, roots);
-      CheckWiring(roots, [&](const host::Component& c, const std::string& field, const std::string& message) {
-        problems.Add(rel, where.Of(c) + field, std::string(c.TypeName()) + ": " + message);
-      });
-    }
+void CheckMechanismWiring(const host::BuiltScene& scene, host::Problems& problems) {
+  ScenePointers where(scene.file, scene.roots);
+  CheckWiring(scene.roots, [&](const host::Component& c, const std::string& field, const std::string& message) {
+    problems.Add(scene.rel, where.Of(c) + field, std::string(c.TypeName()) + ": " + message);
+  });
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@ class ContentLibrary;
 class Problems;
 class SceneObject;
 class Component;
+struct BuiltScene;
 }  // namespace host
 
 namespace game {
@@ -22,7 +23,7 @@ using WiringReport = std::function<void(const host::Component&, const std::strin
 // Checks the objects of one scene (and their descendants, inactive ones too).
 void CheckWiring(const std::vector<host::SceneObject*>& roots, const WiringReport& report);
 
-// The content check: every scene file under scenes/ and examples/.
-void CheckMechanismWiring(host::ContentLibrary& library, host::Problems& problems);
+// The scene check: each scene file under scenes/ and examples/, as the checker built it.
+void CheckMechanismWiring(const host::BuiltScene& scene, host::Problems& problems);
 
 }  // namespace game

@@ -1,13 +1,14 @@
 #pragma once
 // The main menu's own controls: one panel open at a time ("levels", "settings", "shop" are
 // bool parameters of the menu's animation controller, whose states slide the panels), new
-// game, continue, quit (also the Escape key), and the joystick-size slider. A campaign played
-// to its end shows the finished badge (on Continue).
+// game, continue (hidden until a level has been won), quit (also the Escape key), and the
+// joystick-size slider. A campaign played to its end shows the finished badge (on Continue).
 #include <string>
 
 #include "game/data/level.h"
 #include "host/anim/animator.h"
 #include "host/core/component.h"
+#include "host/core/scene_object.h"
 #include "host/ui/slider.h"
 
 namespace game {
@@ -21,6 +22,8 @@ class MainMenuFunctional : public host::Component {
 
   host::Ref<host::Animator> anim;
   host::Ref<host::Slider> sliderJoystickSize;
+  // Shown only once a level has been won: on a fresh profile there is nothing to continue.
+  host::Ref<host::SceneObject> continueButton;
   float joystickSize = 1.0f;
   host::Ref<host::SceneObject> FinishedBadge;  // optional
   host::Ref<Level> EndingLevel;                // the story's last scene: seen, the campaign is finished

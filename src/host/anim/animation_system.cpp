@@ -8,13 +8,35 @@
 namespace host {
 
 void AnimationSystem::Add(Animator& animator) {
-  for (auto& a : animators_)
-    if (a.get() == &animator) return;
+  if (auto it = places_.find(&animator); it != places_.end()) {
+    if (animators_[it->second].get() == &animator) return;
+    ++empty_;  // one destroyed without signing off, whose address is used again
+  }
+  places_[&animator] = animators_.size();
   animators_.emplace_back(&animator);
 }
 
+// Constant time: the entry is emptied, and the list closes up once half of it is empty, so that
+// a scene of thousands of animators tears down in time that grows with it.
 void AnimationSystem::Remove(Animator& animator) {
-  std::erase_if(animators_, [&](const Ref<Animator>& a) { return !a || a.get() == &animator; });
+  auto it = places_.find(&animator);
+  if (it == places_.end()) return;
+  animators_[it->second] = nullptr;
+  places_.erase(it);
+  if (++empty_ * 2 > animators_.size()) Compact();
+}
+
+void AnimationSystem::Compact() {
+  places_.clear();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < animators_.size(); ++i) {
+    if (!animators_[i]) continue;
+    places_[animators_[i].get()] = kept;
+    if (kept != i) animators_[kept] = std::move(animators_[i]);
+    ++kept;
+  }
+  animators_.resize(kept);
+  empty_ = 0;
 }
 
 void AnimationSystem::Animate() {

@@ -2,6 +2,8 @@
 // The animation pass: once a frame, after OnFrame and the routines waiting for a frame and
 // before OnLateFrame, every enabled animator on an active object advances, in the order the
 // animators were enabled. Animators sign on and off themselves when enabled and disabled.
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "host/core/ref.h"
@@ -19,7 +21,11 @@ class AnimationSystem : public HostSystem {
   void Remove(Animator& animator);
 
  private:
-  std::vector<Ref<Animator>> animators_;
+  void Compact();
+
+  std::vector<Ref<Animator>> animators_;  // empty where one signed off, until Compact
+  std::unordered_map<const Animator*, std::size_t> places_;  // where each is in animators_
+  std::size_t empty_ = 0;
   std::vector<Ref<Animator>> pass_;  // the list as the pass began: calls may sign animators on or off
 };
 

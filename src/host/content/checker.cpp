@@ -1,6 +1,8 @@
 #include "host/content/checker.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <set>
 
 #include "host/content/content_library.h"
@@ -14,16 +16,26 @@ namespace host {
 namespace fs = std::filesystem;
 
 namespace {
-std::vector<std::pair<std::string, ContentCheck>>& AddedChecks() {
-  static std::vector<std::pair<std::string, ContentCheck>> checks;
+struct AddedCheck {
+  std::string name;
+  ContentCheck content;  // one of the two
+  SceneCheck scene;
+};
+std::vector<AddedCheck>& AddedChecks() {
+  static std::vector<AddedCheck> checks;
   return checks;
+}
+bool Added(const std::string& name) {
+  return std::any_of(AddedChecks().begin(), AddedChecks().end(), [&](const AddedCheck& c) { return c.name == name; });
 }
 }  // namespace
 
 void AddContentCheck(const std::string& name, ContentCheck check) {
-  for (auto& [n, c] : AddedChecks())
-    if (n == name) return;
-  AddedChecks().emplace_back(name, std::move(check));
+  if (!Added(name)) AddedChecks().push_back({name, std::move(check), {}});
+}
+
+void AddSceneCheck(const std::string& name, SceneCheck check) {
+  if (!Added(name)) AddedChecks().push_back({name, {}, std::move(check)});
 }
 
 std::vector<std::string> JsonFilesUnder(const fs::path& root, const std::string& sub) {
@@ -57,20 +69,33 @@ std::vector<ContentProblem> CheckContent(const fs::path& dir) {
       own.Add("project.json", "/scenes/" + std::to_string(i), "a second scene named \"" + project.sceneNames[i] + "\"");
   }
   // Designers' example scenes are scenes like any other, and so is every file the project
-  // lists as a scene, wherever it lies.
+  // lists as a scene, wherever it lies. Each stays built, in a host of its own, for the scene
+  // checks; the hosts go in the reverse order they came.
   std::set<std::string> sceneFiles;
   for (const char* sub : {"scenes", "examples"})
     for (const std::string& rel : JsonFilesUnder(dir, sub)) sceneFiles.insert(rel);
   for (const std::string& rel : project.scenePaths)
     if (fs::is_regular_file(dir / rel)) sceneFiles.insert(fs::path(rel).lexically_normal().generic_string());
+  std::vector<std::unique_ptr<Host>> hosts;
+  std::map<std::string, BuiltScene> built;
+  struct Release {
+    std::vector<std::unique_ptr<Host>>& hosts;
+    ~Release() {
+      while (!hosts.empty()) hosts.pop_back();
+    }
+  } release{hosts};
   for (const std::string& rel : sceneFiles) {
     if (rel == "project.json") {
       own.Add("project.json", "/scenes", "lists project.json itself as a scene");
       continue;
     }
-    Host scratch;
+    hosts.push_back(std::make_unique<Host>());
+    Host& scratch = *hosts.back();
     scratch.Provide<ContentLibrary>(&library);
-    library.BuildSceneObjects(scratch, rel, own);
+    BuiltScene& scene = built[rel];
+    scene.rel = rel;
+    scene.read = library.ReadJson(rel, scene.file, own);
+    if (scene.read) scene.roots = library.BuildSceneObjects(scratch, scene.file, rel, own);
   }
   for (const std::string& rel : JsonFilesUnder(dir, "templates")) {
     Host scratch;
@@ -92,12 +117,16 @@ std::vector<ContentProblem> CheckContent(const fs::path& dir) {
     std::string error;
     library.GetAsset(rel, error);
   }
-  for (auto& [name, check] : AddedChecks()) {
+  for (const AddedCheck& check : AddedChecks()) {
     // A check that meets content it did not expect says so as a problem and the others still run.
     try {
-      check(library, own);
+      if (check.content) check.content(library, own);
+      else
+        for (const char* sub : {"scenes", "examples"})
+          for (const std::string& rel : JsonFilesUnder(dir, sub))
+            if (auto it = built.find(rel); it != built.end() && it->second.read) check.scene(it->second, own);
     } catch (const std::exception& e) {
-      own.Add(dir.string(), "", "the " + name + " check stopped on content it cannot read: " + e.what());
+      own.Add(dir.string(), "", "the " + check.name + " check stopped on content it cannot read: " + e.what());
     }
   }
   for (const char* sub : {"art", "i18n"})

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "host/content/asset_registry.h"
 #include "host/content/content_uses.h"
@@ -29,6 +30,32 @@ ContentLibrary::ContentLibrary(std::filesystem::path root) : root_(std::move(roo
   for (auto& e : p.list()) problems_.Add(e.file, e.pointer, e.message);
 }
 
+namespace {
+// How deep a valid JSON text nests: the most arrays and objects round any one value or key (an
+// empty innermost one counts as the level round it, as a parser's depth does). One pass over
+// the text: the parser's own depth callback costs a scan of the siblings at every object's end,
+// which made a file of many small objects quadratic.
+int JsonNesting(std::string_view text) {
+  int open = 0, deepest = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char ch = text[i];
+    if (ch == '{' || ch == '[') {
+      deepest = std::max(deepest, open);
+      ++open;
+    } else if (ch == '}' || ch == ']') {
+      --open;
+    } else if (ch == '"') {
+      deepest = std::max(deepest, open);
+      for (++i; i < text.size() && text[i] != '"'; ++i)
+        if (text[i] == '\\') ++i;
+    } else if (ch == '-' || (ch >= '0' && ch <= '9') || ch == 't' || ch == 'f' || ch == 'n') {
+      deepest = std::max(deepest, open);
+    }
+  }
+  return deepest;
+}
+}  // namespace
+
 bool ContentLibrary::SafeRelative(const std::string& rel) const {
   std::filesystem::path p(rel);
   if (rel.empty() || p.is_absolute()) return false;
@@ -49,13 +76,9 @@ bool ContentLibrary::ReadJson(const std::string& rel, json& out, Problems& probl
   }
   std::stringstream ss;
   ss << in.rdbuf();
-  int deepest = 0;
-  json::parser_callback_t nesting = [&deepest](int depth, json::parse_event_t, json&) {
-    deepest = std::max(deepest, depth);
-    return true;
-  };
+  const std::string text = ss.str();
   try {
-    out = json::parse(ss.str(), nesting);
+    out = json::parse(text);
   } catch (const json::exception& e) {
     // Syntax, and numbers beyond the range of a double.
     problems.Add(rel, "", "is not valid JSON: " + JsonErrorText(e));
@@ -63,7 +86,7 @@ bool ContentLibrary::ReadJson(const std::string& rel, json& out, Problems& probl
   }
   // Checks and builders walk a file's tree by recursion: a file deeper than any content needs
   // is refused whole rather than left to end the game on a full stack.
-  if (deepest > kMaxJsonNesting) {
+  if (JsonNesting(text) > kMaxJsonNesting) {
     out = json();
     problems.Add(rel, "", "nests objects and arrays more than " + std::to_string(kMaxJsonNesting) + " levels deep");
     return false;

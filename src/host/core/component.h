@@ -5,6 +5,8 @@
 //   OnCreate      the first time the object is active (even if the component is disabled)
 //   OnEnable      each time the component becomes enabled on an active object
 //   OnStart       once, before the component's first frame or physics step
+//   PlanPhysicsStep every fixed step, before any OnPhysicsStep: work out the step from what
+//                 the last step left, on one of the host's step workers (see below)
 //   OnPhysicsStep every fixed step, before the physics world steps
 //   OnFrame       every frame, after input
 //   OnLateFrame   every frame, after routines waiting for a frame
@@ -47,6 +49,7 @@ enum HookBits : unsigned {
   kHookTriggerEnd = 1u << 9,
   // 3D trigger contacts, likewise.
   kHookTriggerBegin3D = 1u << 10,
+  kHookPlanPhysicsStep = 1u << 11,
 };
 
 // Kinds of component that are looked up on other objects often (in contact handlers, every
@@ -80,6 +83,13 @@ class Component : public Lifetime {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
+  // Runs for every component that has it, all of them before the step's first OnPhysicsStep,
+  // spread over the host's step workers in no set order. It may read anything the scene holds
+  // but change only the component's own members (what OnPhysicsStep then applies); it must not
+  // start routines, allocate from the host's pool, log, or call into other components. When the
+  // step would not be shared (one worker, or few planners) it does not run at all, and
+  // OnPhysicsStep works the step out by itself.
+  virtual void PlanPhysicsStep() {}
   virtual void OnPhysicsStep() {}
   virtual void OnFrame() {}
   virtual void OnLateFrame() {}
@@ -128,6 +138,9 @@ class Component : public Lifetime {
   SceneObject* object_ = nullptr;
   unsigned hooks_ = 0;
   unsigned families_ = 0;
+  // Where the component sits in the scene's frame, step, late and plan lists (-1: not in it),
+  // so that taking it out is one write.
+  int hookSlots_[4] = {-1, -1, -1, -1};
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
@@ -143,6 +156,7 @@ unsigned HookMaskOf() {
   unsigned m = 0;
   if (!std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>) m |= kHookFrame;
   if (!std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>) m |= kHookPhysicsStep;
+  if (!std::is_same_v<decltype(&T::PlanPhysicsStep), void (Component::*)()>) m |= kHookPlanPhysicsStep;
   if (!std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>) m |= kHookLateFrame;
   using PointerHook = void (Component::*)(const PointerEvent&);
   if (!std::is_same_v<decltype(&T::OnPointerDown), PointerHook>) m |= kHookPointerDown;

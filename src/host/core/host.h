@@ -4,7 +4,7 @@
 // One frame:
 //   1. OnStart of components that have not started
 //   2. zero or more physics steps from a fixed-step accumulator (at most 0.333 s per frame):
-//      OnPhysicsStep -> systems before/step/after (contacts delivered) -> routines waiting for
+//      PlanPhysicsStep (shared by the step workers) -> OnPhysicsStep -> systems before/step/after (contacts delivered) -> routines waiting for
 //      the next physics step
 //   3. systems' input (pointer, keys, UI events)
 //   4. OnFrame -> routines waiting for a frame or for seconds -> systems' animation pass
@@ -23,6 +23,7 @@
 #include "host/core/routine_scheduler.h"
 #include "host/core/scene.h"
 #include "host/core/screen.h"
+#include "host/core/step_workers.h"
 #include "host/core/system.h"
 #include "host/core/time.h"
 
@@ -56,6 +57,8 @@ class Host {
   const Screen& screen() const { return screen_; }
   const Clock& clock() const { return clock_; }
   RoutineScheduler& routines() { return routines_; }
+  // The threads that share a physics step's planning (see Component::PlanPhysicsStep).
+  StepWorkers& workers() { return workers_; }
 
   // Systems take part in the frame in the order they were added; the host owns them.
   template <class T>
@@ -109,6 +112,7 @@ class Host {
   Clock clock_;
   Screen screen_;
   RoutineScheduler routines_;
+  StepWorkers workers_;
   std::vector<std::unique_ptr<HostSystem>> systems_;
   std::vector<void*> services_;  // by ServiceId
   SceneSource* sceneSource_ = nullptr;

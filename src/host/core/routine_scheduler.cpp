@@ -26,7 +26,19 @@ void RoutineScheduler::MarkStopped(Entry& e) {
   HOST_ASSERT(waiting_[static_cast<int>(e.kind)] > 0);
   --waiting_[static_cast<int>(e.kind)];
   ++stopped_;
-  if (auto it = live_.find(e.owner); it != live_.end() && --it->second == 0) live_.erase(it);
+  if (auto it = live_.find(e.owner); it != live_.end()) {
+    std::erase(it->second, e.id);
+    if (it->second.empty()) live_.erase(it);
+  }
+}
+
+RoutineScheduler::Entry* RoutineScheduler::FindEntry(RoutineId id) {
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), id, [](const Entry& e, RoutineId v) { return e.id < v; });
+  return it != entries_.end() && it->id == id ? &*it : nullptr;
+}
+
+void RoutineScheduler::CompactSoon() {
+  if (depth_ == 0 && stopped_ * 2 > entries_.size()) Compact();
 }
 
 void RoutineScheduler::Arm(Entry& e, double now, std::uint64_t frame, std::uint64_t step,
@@ -84,7 +96,7 @@ RoutineId RoutineScheduler::Start(Component* owner, Routine routine, double now,
   e.handle = h;
   entries_.push_back(e);
   ++waiting_[static_cast<int>(WaitKind::None)];
-  ++live_[owner];
+  live_[owner].push_back(e.id);
   RoutineId id = e.id;
   Run(entries_.size() - 1, now, frame, step, inEndOfFrame);
   if (depth_ == 0) Compact();
@@ -92,29 +104,31 @@ RoutineId RoutineScheduler::Start(Component* owner, Routine routine, double now,
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
-  for (auto& e : entries_) {
-    if (e.id != id || e.stopped) continue;
-    MarkStopped(e);
-    // A routine that stops itself from inside is destroyed once it suspends.
-    if (!e.running && e.handle) {
-      e.handle.destroy();
-      e.handle = {};
-    }
+  Entry* e = FindEntry(id);
+  if (!e || e->stopped) return;
+  MarkStopped(*e);
+  // A routine that stops itself from inside is destroyed once it suspends.
+  if (!e->running && e->handle) {
+    e->handle.destroy();
+    e->handle = {};
   }
-  if (depth_ == 0) Compact();
+  CompactSoon();
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
-  if (!live_.contains(owner)) return;
-  for (auto& e : entries_) {
-    if (e.owner != owner || e.stopped) continue;
-    MarkStopped(e);
-    if (!e.running && e.handle) {
-      e.handle.destroy();
-      e.handle = {};
+  auto it = live_.find(owner);
+  if (it == live_.end()) return;
+  const std::vector<RoutineId> ids = it->second;  // MarkStopped takes them off
+  for (RoutineId id : ids) {
+    Entry* e = FindEntry(id);
+    if (!e || e->stopped) continue;
+    MarkStopped(*e);
+    if (!e->running && e->handle) {
+      e->handle.destroy();
+      e->handle = {};
     }
   }
-  if (depth_ == 0) Compact();
+  CompactSoon();
 }
 
 std::size_t RoutineScheduler::Count() const {

@@ -52,9 +52,12 @@ class RoutineScheduler {
   // nothing waits for, and a compaction with nothing to drop, skip their scans.
   std::array<std::size_t, 5> waiting_{};
   std::size_t stopped_ = 0;
-  // Live entries by owner: stopping the routines of a component that has none (most of them,
-  // as a scene is torn down) needs no scan.
-  std::unordered_map<const Component*, std::size_t> live_;
+  // The ids of each owner's live entries: stopping a component's routines finds them (entries_
+  // stays in id order) without a scan, so a scene's teardown stays linear.
+  std::unordered_map<const Component*, std::vector<RoutineId>> live_;
+  Entry* FindEntry(RoutineId id);
+  // Drops stopped entries once they are many (or `now`): each drop moves every later entry.
+  void CompactSoon();
   RoutineId lastId_ = 0;
   int depth_ = 0;
 };

@@ -22,6 +22,7 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent, bool bri
   SceneObject* raw = obj.get();
   raw->serial_ = nextSerial_++;
   objects_.push_back(std::move(obj));
+  ++treeVersion_;
   if (parent) {
     raw->transform_.parent_ = &parent->transform_;
     parent->transform_.children_.push_back(&raw->transform_);
@@ -55,6 +56,7 @@ void Scene::UpdateActiveFlags(SceneObject& o, bool parentActive, std::vector<Sce
   bool now = parentActive && o.activeSelf_ && o.inScene_ && !o.destroyRequested_;
   if (now != o.activeInHierarchy_) {
     o.activeInHierarchy_ = now;
+    ++treeVersion_;
     (now ? on : off).push_back(&o);
   }
   for (Transform* t : o.transform_.children_) UpdateActiveFlags(t->object(), now, on, off);
@@ -134,12 +136,16 @@ Component* Scene::AttachComponent(SceneObject& o, std::unique_ptr<Component> c) 
   raw->object_ = &o;
   o.components_.push_back(std::move(c));
   ++componentsVersion_;
+  ++treeVersion_;
   unsigned mask = raw->HookMask();
   raw->hooks_ = mask;
   raw->families_ = raw->FamilyMask();
-  if (mask & kHookFrame) frameHooks_.push_back(raw);
-  if (mask & kHookPhysicsStep) stepHooks_.push_back(raw);
-  if (mask & kHookLateFrame) lateHooks_.push_back(raw);
+  constexpr unsigned kListBits[kHookLists] = {kHookFrame, kHookPhysicsStep, kHookLateFrame, kHookPlanPhysicsStep};
+  for (int l = 0; l < kHookLists; ++l) {
+    if (!(mask & kListBits[l])) continue;
+    raw->hookSlots_[l] = static_cast<int>(hookLists_[l].size());
+    hookLists_[l].push_back(raw);
+  }
   if (o.activeInHierarchy_) CreateAndEnable(*raw);
   return raw;
 }
@@ -169,9 +175,21 @@ void Scene::RunHooks(std::vector<Component*>& list, void (Component::*hook)()) {
   }
 }
 
-void Scene::RunPhysicsStepHooks() { RunHooks(stepHooks_, &Component::OnPhysicsStep); }
-void Scene::RunFrameHooks() { RunHooks(frameHooks_, &Component::OnFrame); }
-void Scene::RunLateFrameHooks() { RunHooks(lateHooks_, &Component::OnLateFrame); }
+void Scene::RunPhysicsStepHooks() {
+  // Every planner plans from the same world, before any step hook changes it: which thread
+  // planned what never shows. A step the workers would not share is not planned ahead at all.
+  StepWorkers& workers = host_.workers();
+  if (workers.Shares(hookLists_[kPlanList].size())) {
+    planning_.clear();
+    for (Component* c : hookLists_[kPlanList])
+      if (c && c->started_ && c->enabled_ && !c->destroying_ && c->object_->activeInHierarchy_) planning_.push_back(c);
+    if (workers.Shares(planning_.size()))
+      workers.ForEach(planning_.size(), [this](std::size_t i) { planning_[i]->PlanPhysicsStep(); });
+  }
+  RunHooks(hookLists_[kStepList], &Component::OnPhysicsStep);
+}
+void Scene::RunFrameHooks() { RunHooks(hookLists_[kFrameList], &Component::OnFrame); }
+void Scene::RunLateFrameHooks() { RunHooks(hookLists_[kLateList], &Component::OnLateFrame); }
 
 void Scene::Destroy(SceneObject& o, float delay) {
   PendingDestroy d;
@@ -215,16 +233,28 @@ void Scene::FlushDestroys(double now) {
     objectsDirty_ = false;
   }
   if (hooksDirty_) {
-    for (auto* list : {&frameHooks_, &stepHooks_, &lateHooks_})
-      list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
+    for (int l = 0; l < kHookLists; ++l) {
+      std::vector<Component*>& list = hookLists_[l];
+      std::size_t kept = 0;
+      for (Component* c : list) {
+        if (!c) continue;
+        c->hookSlots_[l] = static_cast<int>(kept);
+        list[kept++] = c;
+      }
+      list.resize(kept);
+    }
     hooksDirty_ = false;
   }
 }
 
 void Scene::RemoveFromHooks(Component& c) {
-  for (auto* list : {&frameHooks_, &stepHooks_, &lateHooks_})
-    for (auto& p : *list)
-      if (p == &c) { p = nullptr; hooksDirty_ = true; }
+  for (int l = 0; l < kHookLists; ++l) {
+    int& slot = c.hookSlots_[l];
+    if (slot < 0) continue;
+    hookLists_[l][static_cast<std::size_t>(slot)] = nullptr;
+    slot = -1;
+    hooksDirty_ = true;
+  }
 }
 
 void Scene::DestroyComponentNow(Component& c) {
@@ -238,10 +268,12 @@ void Scene::DestroyComponentNow(Component& c) {
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
   if (it != list.end()) list.erase(it);
   ++componentsVersion_;
+  ++treeVersion_;
 }
 
 void Scene::DestroyNow(SceneObject& root) {
   if (root.destroyRequested_) return;
+  ++treeVersion_;
   std::vector<SceneObject*> tree;
   root.VisitTree(true, [&](const SceneObject& o) {
     tree.push_back(const_cast<SceneObject*>(&o));
@@ -273,7 +305,7 @@ void Scene::DestroyNow(SceneObject& root) {
     o->MarkDead();
   }
   if (root.transform_.parent_) root.transform_.DetachFromParent();
-  else roots_.erase(std::remove(roots_.begin(), roots_.end(), &root), roots_.end());
+  else if (!bulkTeardown_) roots_.erase(std::remove(roots_.begin(), roots_.end(), &root), roots_.end());
   objectsDirty_ = true;
 }
 
@@ -286,14 +318,18 @@ void Scene::DestroyAllButSurvivors(bool survivorsToo) {
   tearingDown_ = true;
   destroys_.clear();
   auto snapshot = roots_;
+  bulkTeardown_ = true;
   for (SceneObject* r : snapshot)
     if (survivorsToo || !r->surviveLoads_) DestroyNow(*r);
+  bulkTeardown_ = false;
+  std::erase_if(roots_, [](const SceneObject* r) { return r->destroyRequested_; });
   FlushDestroys(host_.clock().time);
   startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), [](auto& r) { return !r; }),
                     startQueue_.end());
 }
 
 void Scene::OnReparented(SceneObject& o, bool wasRoot) {
+  ++treeVersion_;
   bool isRoot = o.transform_.parent_ == nullptr;
   if (wasRoot && !isRoot) roots_.erase(std::remove(roots_.begin(), roots_.end(), &o), roots_.end());
   if (!wasRoot && isRoot) roots_.push_back(&o);

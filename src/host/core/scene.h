@@ -2,6 +2,7 @@
 // The live scene graph: owns every scene object, runs the lifecycle and queued destroys.
 // Changes made while the graph is walked take effect safely: new components wait for the next
 // frame's start pass, destroys wait for the end of the frame.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -65,6 +66,10 @@ class Scene {
   // Grows whenever a component is attached to or taken off an object, so that systems that
   // cache what an object's components answer know when to look again.
   std::uint64_t componentsVersion() const { return componentsVersion_; }
+  // Grows whenever what a walk of the scene finds may have changed: an object made, destroyed,
+  // moved to another parent or turned active or inactive, or a component attached or taken
+  // off. Lets a reader that walks the scene every frame keep what it found until then.
+  std::uint64_t treeVersion() const { return treeVersion_; }
 
   // Frame passes, called by the host.
   void RunStarts();
@@ -103,8 +108,13 @@ class Scene {
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<SceneObject*> roots_;
   std::vector<Ref<Component>> startQueue_;
-  std::vector<Component*> frameHooks_, stepHooks_, lateHooks_;
+  // The components that answer each hook, in the order they were attached; a component taken
+  // out leaves an empty entry until the next FlushDestroys.
+  enum HookList { kFrameList, kStepList, kLateList, kPlanList, kHookLists };
+  std::array<std::vector<Component*>, kHookLists> hookLists_;
+  std::vector<Component*> planning_;  // this step's planners
   bool hooksDirty_ = false;
+  bool bulkTeardown_ = false;  // roots_ is cleaned once the teardown ends
   bool objectsDirty_ = false;
   bool tearingDown_ = false;
   struct PendingDestroy {
@@ -116,6 +126,7 @@ class Scene {
   std::vector<PendingDestroy> destroys_;
   std::uint64_t nextSerial_ = 1;
   std::uint64_t componentsVersion_ = 0;
+  std::uint64_t treeVersion_ = 0;
 };
 
 }  // namespace host

@@ -40,18 +40,25 @@ class NeighbourBodies {
   auto begin() const { return objects_.begin(); }
   auto end() const { return objects_.end(); }
 
-  struct Sums {
+  struct Places {
     Vec3 position{};       // of every neighbour's position
     Vec3 closePosition{};  // of the positions of those nearer than the close radius
     int close = 0;         // how many those are
-    Vec2 velocity{};       // of every neighbour's velocity
     bool gone = false;     // a listed neighbour was destroyed: the pass stopped there
+    bool fromObjects = false;  // some neighbour's body had left the world: read from its object
+    Vec2 velocity{};       // of every neighbour's velocity (Sum only)
   };
-  // Sums over the list, in list order, of where the neighbours are and how they move, as
-  // physics last left them in `states` (the world's body states; a flock lives in one plane:
-  // a neighbour is taken at `own`'s height); a neighbour nearer `own` than `closeRadius` also
-  // counts as close. Inline: a flock sums every sheep's list every step.
-  Sums Sum(const BodyStates& states, Vec3 own, float closeRadius) const;
+  // Sums over the list, in list order, of where the neighbours are, as physics last left them
+  // in `states` (the world's body states; a flock lives in one plane: a neighbour is taken at
+  // `own`'s height); a neighbour nearer `own` than `closeRadius` also counts as close. Places
+  // change only when the world steps, so a flock may sum them on several threads at once.
+  Places SumPlaces(const BodyStates& states, Vec3 own, float closeRadius) const { return Add<false>(states, own, closeRadius); }
+  // The sum of the neighbours' velocities, in list order, as they are now: a neighbour that set
+  // its velocity earlier in this step counts with the new one. Call it only when SumPlaces
+  // found none gone.
+  Vec2 SumVelocities(const BodyStates& states) const;
+  // Both in one pass, each sum in the same order as the two passes take it.
+  Places Sum(const BodyStates& states, Vec3 own, float closeRadius) const { return Add<true>(states, own, closeRadius); }
 
  private:
   struct Seen {
@@ -59,27 +66,30 @@ class NeighbourBodies {
     Vec2 velocity;
   };
   std::optional<Seen> FromObject(std::size_t i) const;
+  template <bool kVelocities>
+  Places Add(const BodyStates& states, Vec3 own, float closeRadius) const;
 
   std::vector<Ref<SceneObject>> objects_;
   std::vector<BodyHandle, PoolAllocator<BodyHandle>> bodies_;  // by entry, as objects_
 };
 
-inline NeighbourBodies::Sums NeighbourBodies::Sum(const BodyStates& states, Vec3 own, float closeRadius) const {
-  // Summed in locals whose address never escapes: nothing the loop reads can change them behind
-  // the compiler's back, so they stay in registers.
+// Inline: a flock sums every sheep's list every step. The sums stay in locals whose address
+// never escapes, so the loops keep them in registers.
+template <bool kVelocities>
+inline NeighbourBodies::Places NeighbourBodies::Add(const BodyStates& states, Vec3 own, float closeRadius) const {
   Vec3 position{}, closePosition{};
   Vec2 velocity{};
   int close = 0;
+  bool fromObjects = false;
   auto add = [&](Vec3 p, Vec2 v, float distance) {
     position += p;
     if (distance < closeRadius) {
       ++close;
       closePosition += p;
     }
-    velocity += v;
+    if constexpr (kVelocities) velocity += v;
   };
   const BodyHandle* handles = bodies_.data();
-  bool gone = false;
   for (std::size_t i = 0, n = objects_.size(); i < n; ++i) {
     if (const BodyState* s = states.Find(handles[i])) {
       // At the owner's height the height drops out of the distance exactly, so it is measured
@@ -87,13 +97,23 @@ inline NeighbourBodies::Sums NeighbourBodies::Sum(const BodyStates& states, Vec3
       float dx = s->position.x - own.x, dy = s->position.y - own.y;
       add({s->position.x, s->position.y, own.z}, s->velocity, std::sqrt(dx * dx + dy * dy));
     } else if (std::optional<Seen> seen = FromObject(i)) {
+      fromObjects = true;
       add(seen->position, seen->velocity, Distance(seen->position, own));
     } else {
-      gone = true;
-      break;
+      return {position, closePosition, close, true, fromObjects, velocity};
     }
   }
-  return {position, closePosition, close, velocity, gone};
+  return {position, closePosition, close, false, fromObjects, velocity};
+}
+
+inline Vec2 NeighbourBodies::SumVelocities(const BodyStates& states) const {
+  Vec2 velocity{};
+  const BodyHandle* handles = bodies_.data();
+  for (std::size_t i = 0, n = objects_.size(); i < n; ++i) {
+    if (const BodyState* s = states.Find(handles[i])) velocity += s->velocity;
+    else if (std::optional<Seen> seen = FromObject(i)) velocity += seen->velocity;
+  }
+  return velocity;
 }
 
 }  // namespace host

@@ -215,3 +215,36 @@ TEST_F(ContentFaults, AnOverrideNeedNotRepeatRequiredFieldsAndRulesPointAtTheIns
 }
 
 }  // namespace
+
+namespace {
+
+// The nesting limit counts arrays and objects, not brackets inside texts, and an empty innermost
+// one counts as the level round it; a file just past the limit is refused whole.
+TEST_F(ContentFaults, NestingCountsContainersNotBracketsInTexts) {
+  auto nested = [](int levels, const std::string& inner) {
+    return std::string(static_cast<std::size_t>(levels), '[') + inner + std::string(static_cast<std::size_t>(levels), ']');
+  };
+  const int limit = host::ContentLibrary::kMaxJsonNesting;
+  struct Case {
+    const char* what;
+    std::string text;
+    bool read;
+  } cases[] = {
+      {"brackets and escaped quotes in a text", R"({ "comment": "[[[\"{{{)" + std::string(2000, '[') + R"(" })", true},
+      {"at the limit round a value", nested(limit, "1"), true},
+      {"past the limit round a value", nested(limit + 1, "1"), false},
+      {"an empty innermost list at one past the limit", nested(limit + 1, ""), true},
+      {"past the limit round a text", nested(limit + 1, R"("x")"), false},
+  };
+  library = std::make_unique<host::ContentLibrary>(dir);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write("assets/nest.json", c.text);
+    nlohmann::json out;
+    host::Problems problems;
+    EXPECT_EQ(library->ReadJson("assets/nest.json", out, problems), c.read);
+    EXPECT_EQ(problems.Empty(), c.read);
+  }
+}
+
+}  // namespace

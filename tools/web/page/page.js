@@ -1,6 +1,11 @@
 // Starts the game in the page: the command line from the address's parameters and the
 // window's size, the status line while loading, and the timings the page's tests read.
 (function () {
+  // The game runs on the page's one thread (it is built without threads): the machine's other
+  // cores are not its to share work with.
+  try {
+    Object.defineProperty(navigator, 'hardwareConcurrency', { value: 1, configurable: true });
+  } catch (e) {}
   var status = document.getElementById('status');
   var canvas = document.getElementById('canvas');
   var params = new URLSearchParams(location.search);
