@@ -96,7 +96,7 @@ TEST_F(Shop, ALockedLevelDoesNotRespondAndAnAvailableOneOpensAPreviewWhosePlayBu
 
   Tap("Level button Level1");
   ASSERT_TRUE(Shown("Level preview"));
-  EXPECT_EQ(Text("Name"), "Level 1");
+  EXPECT_EQ(Text("Name"), "First Field");
   EXPECT_EQ(Text("Best time"), "37.2");
   EXPECT_EQ(Text("Reward"), "5");
   EXPECT_EQ(Object("Picture")->GetComponent<host::Image>()->sprite, "art/previews/level1.png");

@@ -8,7 +8,8 @@
 //                 { "frame": 20, "type": "up", "x": 650, "y": 380 },
 //                 { "frame": 30, "type": "key", "key": "Escape", "down": true },
 //                 { "frame": 31, "type": "pad", "button": "south", "down": true },
-//                 { "frame": 32, "type": "axis", "axis": "leftX", "value": -0.5 } ] }
+//                 { "frame": 32, "type": "axis", "axis": "leftX", "value": -0.5 },
+//                 { "frame": 40, "type": "wheel", "value": -1 } ] }
 // Pointer positions are screen pixels from the lower-left corner, y up. An event happens in
 // the frame numbered "frame" (the first frame is 1); without "frame" it happens in the first
 // frame whose unscaled time reaches "t"; with neither, in the same frame as the event before
@@ -16,7 +17,8 @@
 // let a recorded session replay exactly; "size" is the screen it was played on.
 // Keys: "Escape", "Menu", "Space", "Up", "Down", "Left", "Right", "W", "A", "S", "D", "Tab",
 // "Enter". Gamepad buttons: "south", "east", "west", "north", "start", "back", "dpadUp",
-// "dpadDown", "dpadLeft", "dpadRight". Stick axes "leftX" and "leftY" (y up), -1 to 1.
+// "dpadDown", "dpadLeft", "dpadRight". Stick axes "leftX" and "leftY" (y up), -1 to 1. A wheel
+// turns at the pointer, by "value" notches (positive: away from the player, back up a list).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,14 +39,14 @@ enum class PadAxis { LeftX, LeftY };
 inline constexpr int kPadAxisCount = 2;
 
 struct InputEvent {
-  enum class Type { Down, Move, Up, Key, Pad, Axis };
+  enum class Type { Down, Move, Up, Key, Pad, Axis, Wheel };
   Type type = Type::Move;
   float x = 0, y = 0;  // pointer events
   Key key = Key::Escape;
   bool down = false;  // key and pad button events
   PadButton button = PadButton::South;
   PadAxis axis = PadAxis::LeftX;
-  float value = 0;  // axis events
+  float value = 0;  // axis events; wheel events: notches, positive turned away from the player
   // When it happens; see the file format above.
   std::optional<std::uint64_t> frame;
   std::optional<double> t;

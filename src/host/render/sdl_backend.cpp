@@ -189,6 +189,14 @@ bool WindowPresentation::PumpEvents() {
         Pointer(ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::Down : InputEvent::Type::Up,
                 static_cast<float>(ev.button.x), static_cast<float>(ev.button.y) + 1);
         break;
+      case SDL_MOUSEWHEEL: {
+        if (ev.wheel.which == SDL_TOUCH_MOUSEID) break;
+        InputEvent e;
+        e.type = InputEvent::Type::Wheel;
+        e.value = ev.wheel.preciseY * (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+        input_.Push(e);
+        break;
+      }
       case SDL_MOUSEMOTION:
         if (ev.motion.which == SDL_TOUCH_MOUSEID || finger_) break;
         Pointer(InputEvent::Type::Move, static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y) + 1);

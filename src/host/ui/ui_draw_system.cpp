@@ -1,6 +1,7 @@
 #include "host/ui/ui_draw_system.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "host/core/host.h"
@@ -9,6 +10,7 @@
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
 #include "host/ui/graphic.h"
+#include "host/ui/scroll_view.h"
 #include "host/ui/ui_event_system.h"
 #include "host/ui/ui_focus.h"
 #include "host/ui/ui_rect.h"
@@ -19,11 +21,23 @@ void UiDrawSystem::Draw() {
   LayoutCanvases(host_);
   if (!painter_) return;
   std::vector<Graphic*> graphics;
+  std::optional<ScreenRect> clip;
   for (Canvas* c : Canvas::InDrawingOrder(host_)) {
     graphics.clear();
     c->CollectGraphics(graphics);
-    for (Graphic* g : graphics) g->Paint(*painter_);
+    for (Graphic* g : graphics) {
+      // Content of a scroll view shows only through its window.
+      std::optional<ScreenRect> own = ClipOf(g->object());
+      if (own && (own->hi.x <= own->lo.x || own->hi.y <= own->lo.y)) continue;
+      if (own.has_value() != clip.has_value() || (own && (own->lo != clip->lo || own->hi != clip->hi))) {
+        if (own) painter_->Clip(own->lo, own->hi);
+        else painter_->Unclip();
+        clip = own;
+      }
+      g->Paint(*painter_);
+    }
   }
+  if (clip) painter_->Unclip();
   DrawFocus();
 }
 
