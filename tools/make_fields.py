@@ -59,6 +59,8 @@ class Field:
         self.center = (0, 0)
         self.goal = 0
         self.tufts = 0
+        self.dogChildren = []  # objects carried along with the dog
+        self.barns = 0
 
     def group(self, name):
         if name not in self.groups:
@@ -194,32 +196,37 @@ class Field:
         c, s = math.cos(math.radians(angle)), math.sin(math.radians(angle))
         put = lambda lx, ly: [R(x + lx * c - ly * s), R(y + lx * s + ly * c)]
         self.sheep += count
-        self.extra.append({"name": "Barn", "comment": "The sheep come out of the barn's door one by one.", "children": [
+        self.barns += 1
+        door = "door" if self.barns == 1 else f"door{self.barns}"
+        self.extra.append({"name": "Barn" if self.barns == 1 else f"Barn {self.barns}",
+                           "comment": "The sheep come out of the barn's door one by one.", "children": [
             {"name": "Back and sides", "layer": "Fences", "position": put(-1.5, 0) + [0], "rotation": angle,
              "scale": [3.0, 5.0], "components": [{"type": "BoxCollider2D", "size": [1, 1]}]},
             {"name": "Doorway", "position": put(0, 0) + [0.2], "rotation": angle, "components": [sprite("art/barn_door.json", -40)]},
             {"name": "Roof", "position": put(-1.0, 0) + [0], "rotation": angle, "components": [sprite("art/barn.json", 30)]},
-            {"id": "door", "name": "Door", "position": put(0.6, -0.1) + [0], "rotation": angle},
+            {"id": door, "name": "Door", "position": put(0.6, -0.1) + [0], "rotation": angle},
             {"name": "Yard", "layer": "Zones", "position": put(1.5, 0) + [0], "rotation": angle,
              "comment": "The trodden straw before the door eases each new sheep out, so the next finds the doorway free.",
              "components": [{"type": "BoxCollider2D", "size": [2.2, 2.0], "isTrigger": True, "usedByEffector": True},
                             {"type": "AreaEffector2D", "forceAngle": angle, "forceMagnitude": 2.0}]},
-            {"name": "Release", "components": [{"type": "Sheeping", "SpawnPoint": "#door", "Sheep": "templates/sheep.json",
+            {"name": "Release", "components": [{"type": "Sheeping", "SpawnPoint": "#" + door, "Sheep": "templates/sheep.json",
                                                  "count": count, "TimeStep": step, "InitDelay": delay}]}]})
 
     # One sheep hides in one of these bushes, picked when the level starts.
-    def hiding(self, spots):
+    def hiding(self, spots, suffix=""):
         children = []
+        ids = [f"hideout{suffix}{'_' if suffix else ''}{i + 1}" for i in range(len(spots))]
         for i, (x, y) in enumerate(spots):
-            children.append({"id": f"hideout{i + 1}", "name": f"Hideout {i + 1}", "position": [x, y, 0], "scale": 1.3,
+            children.append({"id": ids[i], "name": f"Hideout {i + 1}", "position": [x, y, 0], "scale": 1.3,
                              "components": [sprite("art/hiding_bush.json", 20)]})
         x, y = spots[0]
-        children.append({"template": "templates/sheep.json", "id": "hidden", "name": "Hidden sheep", "position": [x, y, 0],
+        children.append({"template": "templates/sheep.json", "id": "hidden" + suffix, "name": "Hidden sheep", "position": [x, y, 0],
                          "override": {"SheepMovement": {"rand_weight": 0}}})
-        children.append({"name": "Hider", "components": [{"type": "SpawnSheepInTheBush", "Sheep": "#hidden",
-                                                          "PossibleSpawnPoints": [f"#hideout{i + 1}" for i in range(len(spots))]}]})
+        children.append({"name": "Hider", "components": [{"type": "SpawnSheepInTheBush", "Sheep": "#hidden" + suffix,
+                                                          "PossibleSpawnPoints": ["#" + i for i in ids]}]})
         self.sheep += 1
-        self.extra.append({"name": "Hiding bushes", "comment": "One sheep hides in one of these, picked when the level starts; it stays put until the dog drives it out.",
+        self.extra.append({"name": "Hiding bushes" + (f" {suffix}" if suffix else ""),
+                           "comment": "One sheep hides in one of these, picked when the level starts; it stays put until the dog drives it out.",
                            "children": children})
 
     def fixed_camera(self, x, y):
@@ -256,6 +263,7 @@ class Field:
         dog["position"] = [self.dog[0], self.dog[1], 0]
         if self.dogAngle:
             dog["rotation"] = self.dogAngle
+        dog["children"] = dog.get("children", []) + self.dogChildren
         objs.append(dog)
         objs.append(kit["Steering aids"])
         objs.append(kit["selector"])
@@ -311,7 +319,7 @@ def write(field, record, scene_name, level_name, title, reward, extra_record=Non
     rec = {"type": "Level", "currentSceneName": scene_name, "NextLevel": old.get("NextLevel"),
            "rewardAmount": reward, "LevelName": level_name, "Title": title,
            "img_texture_preview": f"art/previews/{record}.png", "result": -1, "Available": old.get("Available", False)}
-    for key in ("IsSpecial", "price", "TargetTimes", "comment"):
+    for key in ("IsSpecial", "price", "starsBy", "starTargets", "comment"):
         if key in old:
             rec[key] = old[key]
     rec.update(extra_record or {})
@@ -602,6 +610,114 @@ def winterfold():
     write(f, "winterfold", "WinterFold", "Winter Fold", "The Winter Fold", 15)
 
 
+# ---------------------------------------------------------------- the shop's bonus chapter
+
+def night(f):
+    # Only a small circle round the dog is lit: the dark is a wide ring that follows it.
+    f.dogChildren.append({"name": "Night", "comment": "A ring of dark round the dog; inside it, a small circle of lamplight.",
+                          "position": [0, 0, -0.5], "components": [sprite("art/night.json", 90)]})
+
+
+def clock(f, seconds):
+    f.extra.append({"name": "Clock", "layer": "UI", "comment": "The round-up's clock under the level's bar, and what shows when it runs out.",
+                    "components": [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5, "sortingOrder": 1},
+                                   {"type": "RoundUpClock", "seconds": seconds, "clockText": "#clockValue", "timeUp": "#timeUp"}],
+                    "children": [
+                        {"id": "clockText", "name": "Time left", "layer": "UI", "components": [
+                            {"type": "UiRect", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "anchoredPosition": [0, -170], "sizeDelta": [260, 80]},
+                            {"type": "Image", "shape": "roundRect", "cornerRadius": 30, "color": [0.1, 0.2, 0.1, 0.55], "raycastTarget": False}],
+                         "children": [{"id": "clockValue", "name": "Value", "layer": "UI", "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}, {"type": "Text", "text": "1:30", "fontSize": 56, "alignment": "middleCenter", "color": "#FFFFFF", "bold": True, "raycastTarget": False}]}]},
+                        {"id": "timeUp", "name": "Time up", "layer": "UI", "active": False, "components": [
+                            {"type": "UiRect", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "anchoredPosition": [0, 0], "sizeDelta": [720, 180]},
+                            {"type": "Image", "shape": "roundRect", "cornerRadius": 30, "color": "#FFFDF5"}],
+                         "children": [{"name": "Text", "layer": "UI", "components": [
+                             {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 0], "sizeDelta": [-40, 0]},
+                             {"type": "Text", "text": "Time's up! Once more...", "fontSize": 54, "alignment": "middleCenter", "color": "#3B5E2B", "bold": True, "raycastTarget": False},
+                             {"type": "LocalizedText", "translationName": "level.timeUp"}]}]}]})
+
+
+def bonus(f, record, scene, title, reward, price):
+    write(f, record, scene, "Bonus", title, reward, {"IsSpecial": True, "price": price})
+
+
+@field
+def bonus2():
+    f = Field("Bonus2", "valley", "Against the Clock: a round-up with a clock; the whole flock must be in the pen before it runs out, or the round starts again.")
+    f.pasture(-13, -8, 13, 8)
+    f.corral(9.8, 0, "W", depth=5, width=5.6, gap=2.6, wings=2.5)
+    f.rock(-3, 4.5, 1.2)
+    f.rock(1, -5, 1.3)
+    f.flock(cluster(-6, 0, 8, 1.5, "clock2"))
+    f.dog = (-11, -6)
+    f.farmer = (-9, 7)
+    f.tufts = 30
+    f.fixed_camera(0, 0)
+    clock(f, 120)
+    bonus(f, "bonus2", "Bonus2", "Against the Clock", 15, 40)
+
+
+@field
+def bonus3():
+    f = Field("Bonus3", "moor", "Night Watch: the moor at night; only a small circle of light round the dog shows the way.")
+    f.pasture(-13, -8, 13, 8)
+    f.corral(9.8, -1.5, "W", depth=5, width=5.6, gap=2.6, wings=2.5)
+    f.rock(-2, 3, 1.3)
+    f.rock(3, -5, 1.1)
+    f.tree(-8, -5.5, 0.9)
+    f.flock(cluster(-6, 2, 8, 1.6, "night"))
+    f.dog = (-11, -6)
+    f.farmer = (-9, 7)
+    f.tufts = 30
+    f.fixed_camera(0, 0)
+    night(f)
+    bonus(f, "bonus3", "Bonus3", "Night Watch", 18, 50)
+
+
+@field
+def bonus4():
+    f = Field("Bonus4", "hills", "The Big Flock: sixteen sheep, twice the usual flock, and a pen made big enough for them all.")
+    f.pasture(-14, -8.5, 14, 8.5, cut=2.4)
+    f.corral(10, 0, "W", depth=6.5, width=7.5, gap=3.0, wings=2.5)
+    f.rock(-2, 5, 1.3)
+    f.flock(cluster(-6, -1, 16, 2.4, "big"))
+    f.dog = (-12, -6)
+    f.farmer = (-6, 7.5)
+    f.tufts = 40
+    f.fixed_camera(0, 0)
+    bonus(f, "bonus4", "Bonus4", "The Big Flock", 20, 60)
+
+
+@field
+def bonus5():
+    f = Field("Bonus5", "valley", "Hide and Seek: three sheep hide in the bushes and the rest wait in the open; find them all.")
+    f.pasture(-13, -8, 13, 8)
+    f.corral(9.8, 0, "W", depth=5, width=5.6, gap=2.6, wings=2.5)
+    for k, spots in enumerate(([(-8, 5), (-2, 5.5)], [(-9, -5), (-3, -5.5)], [(3, 5), (3, -5)])):
+        f.hiding(spots, suffix=str(k + 1))
+    f.flock(cluster(-5, 0, 5, 1.3, "seek"))
+    f.dog = (-11, 0)
+    f.farmer = (0, 7)
+    f.tufts = 30
+    f.fixed_camera(0, 0)
+    bonus(f, "bonus5", "Bonus5", "Hide and Seek", 18, 70)
+
+
+@field
+def bonus6():
+    f = Field("Bonus6", "moor", "Three Barns: every sheep is in one of three stone shelters on the moor and comes out in turn; gather them and latch the fold.")
+    f.pasture(-14, -8.5, 14, 8.5)
+    f.barn(-11.5, 4.5, "E", 3)
+    f.barn(-11.5, -4.5, "E", 3, delay=6)
+    f.barn(-2, -6, "N", 3, delay=10)
+    f.corral(10, 1, "W", depth=5.5, width=6, gate=True, wings=2.5)
+    f.rock(0, 3, 1.3)
+    f.dog = (-6, 0)
+    f.farmer = (0, 7.5)
+    f.tufts = 34
+    f.fixed_camera(0, 0)
+    bonus(f, "bonus6", "Bonus6", "Three Barns", 22, 80)
+
+
 # ---------------------------------------------------------------- the chain
 # Each chapter's levels in the order they are played (set by the measured figures in
 # content/notes/campaign.md); the last level of a chapter leads to the first of the next.
@@ -615,12 +731,21 @@ CHAPTERS = {
 }
 
 
-# Bought special levels show on a chapter's page too, after its own levels, outside the chain.
-SHOWN_AFTER = {"chapter2": ["bonus1"]}
+# The shop's levels, in the order it shows them; they stand outside the chain.
+BONUS = ["bonus1", "bonus2", "bonus3", "bonus4", "bonus5", "bonus6"]
+
+# Bought special levels show on the last chapter's page too, after its own levels, outside the chain.
+SHOWN_AFTER = {"chapter3": BONUS}
 
 
 def chain():
     order = [r for ch in CHAPTERS.values() for r in ch]
+    path = os.path.join(CONTENT, "assets", "chapters", "bonus.json")
+    data = json.load(open(path))
+    data["ChapterLevels"] = [f"assets/levels/{r}.json" for r in BONUS]
+    with open(path, "w") as f:
+        json.dump(data, f, indent=2, ensure_ascii=False)
+        f.write("\n")
     for ch, records in CHAPTERS.items():
         records = records + SHOWN_AFTER.get(ch, [])
         path = os.path.join(CONTENT, "assets", "chapters", ch + ".json")

@@ -95,7 +95,7 @@ std::string ParseOptions(int argc, char** argv, AppOptions& o) {
       if (!value(o.adverts) || !host::LocalAdverts::ParseMode(o.adverts))
         return "--adverts needs ready, none or failing, not '" + o.adverts + "'";
     } else if (a == "--language") {
-      if (!value(o.language)) return "--language needs a language code, like en or de";
+      if (!value(o.language)) return "--language needs a language code, like en, de, fr or es";
     } else {
       return "unknown argument '" + a + "'";
     }

@@ -15,7 +15,7 @@
 #include "host/physics2d/body2d.h"
 #include "host/physics2d/box_collider2d.h"
 #include "host/physics2d/physics_world.h"
-#include "host/render/content_root.h"
+#include "host/content/content_root.h"
 #include "host/setup/install_presentation.h"
 
 namespace flockbench {

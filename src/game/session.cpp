@@ -4,17 +4,12 @@
 
 #include "game/menus/fullscreen_toggle.h"
 #include "game/register.h"
-#include "host/anim/animation_library.h"
-#include "host/anim/animation_system.h"
 #include "host/audio/audio_system.h"
 #include "host/content/instantiate.h"
 #include "host/core/log.h"
 #include "host/core/random.h"
-#include "host/physics2d/physics_world.h"
-#include "host/physics3d/physics3d_world.h"
-#include "host/render/content_root.h"
+#include "host/platform/system_locales.h"
 #include "host/services/data_folders.h"
-#include "host/setup/content_watch.h"
 
 namespace game {
 
@@ -65,41 +60,16 @@ GameSession::GameSession(const SessionOptions& options) {
   });
   host_->Provide<host::LocalAdverts>(adverts_.get());
   host_->Provide<host::AdvertService>(adverts_.get());
-  host_->clock().fixedDeltaTime = content_->project().physicsStep;
 
-  const host::ProjectSettings& project = content_->project();
-  host::Physics2DSettings physics;
-  physics.step = project.physicsStep;
-  physics.collides = project.collides;
-  physics.layerNames = project.layers;
-  physics.queryLayers = project.queryLayers;
-  host_->AddSystem(std::make_unique<host::Physics2DWorld>(physics));
-  host::Physics3DSettings physics3D;
-  physics3D.step = project.physicsStep;
-  physics3D.gravity = project.gravity3D;
-  physics3D.collides = project.collides;
-  physics3D.layerNames = project.layers;
-  physics3D.queryLayers = project.queryLayers;
-  host_->AddSystem(std::make_unique<host::Physics3DWorld>(physics3D));
-  animations_ = std::make_unique<host::AnimationLibrary>(*content_);
-  host_->Provide<host::AnimationLibrary>(animations_.get());
-  host_->AddSystem(std::make_unique<host::AnimationSystem>());
-  host::SetContentRoot(options.content.string());
-  // Only a window is heard: headless and offscreen runs, and so every test, open no device.
-  auto* audio = host_->AddSystem(std::make_unique<host::AudioSystem>(*host_));
-  if (options.display.mode == host::DisplayOptions::Mode::Window) audio->OpenDevice();
-  presentation_ = host::InstallPresentation(*host_, options.display);
-  if (options.watch) {
-    auto* watch = host_->AddSystem(std::make_unique<host::ContentWatch>(*host_, *content_));
-    if (presentation_) watch->SetPainter(presentation_->painter());
-  }
+  engine_ = host::InstallEngine(*host_, content_->project(), options.display);
+  if (options.watch) host::WatchContent(*host_, engine_);
   // The settings' full-screen choice holds for the next start too.
   if (options.display.mode == host::DisplayOptions::Mode::Window && settings_->GetInt(FullscreenToggle::kFullscreenKey, 0) != 0)
     application_->SetFullscreen(true);
 }
 
 GameSession::~GameSession() {
-  presentation_.reset();
+  engine_ = {};
   host_.reset();
 }
 

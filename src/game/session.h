@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "host/anim/animation_library.h"
 #include "host/content/content_library.h"
 #include "host/core/host.h"
 #include "host/services/application.h"
@@ -15,7 +14,7 @@
 #include "host/services/localization.h"
 #include "host/services/save_file_store.h"
 #include "host/services/settings_store.h"
-#include "host/setup/install_presentation.h"
+#include "host/setup/install_engine.h"
 
 namespace game {
 
@@ -43,7 +42,7 @@ class GameSession {
   host::Application& application() { return *application_; }
   host::LocalAdverts& adverts() { return *adverts_; }
   // None when the back end could not start.
-  host::Presentation* presentation() { return presentation_.get(); }
+  host::Presentation* presentation() { return engine_.presentation.get(); }
 
   // Loads the scene with build index 0 (the progress loader and the intro) and, when a
   // scene is named, goes on to it after the first frame.
@@ -57,11 +56,10 @@ class GameSession {
   std::unique_ptr<host::SaveFileStore> saves_;
   std::unique_ptr<host::SettingsStore> settings_;
   std::unique_ptr<host::Localization> localization_;
-  std::unique_ptr<host::AnimationLibrary> animations_;
   std::unique_ptr<host::Application> application_;
   std::unique_ptr<host::LocalAdverts> adverts_;
   std::unique_ptr<host::Host> host_;
-  std::unique_ptr<host::Presentation> presentation_;  // goes before the host
+  host::InstalledEngine engine_;  // goes before the host
 };
 
 }  // namespace game

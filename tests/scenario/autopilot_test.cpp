@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/progress/stars.h"
 #include "game/session.h"
 #include "host/core/log.h"
 #include "host/input/input.h"
@@ -66,7 +67,10 @@ TEST(Autopilot, IdlesInTheMenuThenWinsLevel1ThroughTheJoystick) {
   EXPECT_GT(saved["AllLevels"][0]["result"].get<double>(), 0);
   // The win ended only once the dog had fetched every bone the farmer threw.
   EXPECT_EQ(modes.back(), "Autopilot: fetching");
-  EXPECT_EQ(saved["BonesCollected"], 5);
+  // A first win pays what its stars are worth.
+  game::Level level1;
+  level1.rewardAmount = saved["AllLevels"][0]["rewardAmount"];
+  EXPECT_EQ(saved["BonesCollected"], game::BonesForStars(level1, saved["AllLevels"][0]["stars"]));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Each level's win from its real content: the farmer throws the reward, every bone lands in the
 // open field ahead of him and lies still soon after, and the dog, steered through its joystick,
-// picks them up; the last one ends the level and pays them all.
+// picks them up; the last one ends the level and pays what the win's stars are worth.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include "game/level/game_manager.h"
 #include "game/level/reward.h"
 #include "game/missions/sheeps_inside_corral.h"
+#include "game/progress/stars.h"
 #include "game/session.h"
 #include "host/core/scene.h"
 #include "host/physics2d/collider2d.h"
@@ -39,9 +40,7 @@ struct Flight {
 
 struct Case {
   const char* scene;
-  int reward;  // set on the level manager before the bonus, or -1 to keep the level's
   bool bonus;  // one AddBonusBones with its default 2
-  int bones;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.scene; }
@@ -64,10 +63,10 @@ TEST_P(BoneReward, TheFarmerThrowsEveryBoneIntoTheFieldAndTheLastPickupPaysThemA
   ASSERT_TRUE(manager && pen && joy && progress && manager->farmer);
   const int paidBefore = progress->BonesCollected;
 
-  if (c.reward >= 0) manager->bonesAmount = c.reward;
   if (c.bonus) h.scene().CreateObject("Bonus")->AddComponent<game::AddBonusBones>();
   session.RunFrames(2);
-  ASSERT_EQ(manager->bonesAmount, c.bones);
+  game::Level& level = *manager->LevelData;
+  ASSERT_EQ(manager->bonesAmount, level.rewardAmount + (c.bonus ? 2 : 0));
 
   // The flock walks into the pen (the herding itself is other tests'): rows a metre apart.
   host::Bounds2D area = pen->object().GetComponent<host::Collider2D>()->bounds();
@@ -81,12 +80,16 @@ TEST_P(BoneReward, TheFarmerThrowsEveryBoneIntoTheFieldAndTheLastPickupPaysThemA
   for (int i = 0; i < 120 && h.scene().FindAll<game::Bone>().empty(); ++i) session.RunFrames(1);
   ASSERT_EQ(pen->current, pen->goalCount);
   ASSERT_TRUE(manager->isActiveAndEnabled()) << "the level ended before the farmer threw";
+  // A first win pays its stars' worth and the bonus; the farmer throws at most five bones for it.
+  ASSERT_TRUE(manager->Won());
+  const int paid = game::BonesToPay(level, manager->earnedStars, false) + (c.bonus ? 2 : 0);
+  const int thrown = std::min(paid, 5);
   auto* winScreen = manager->WinScreen.get();
   ASSERT_FALSE(winScreen->activeSelf());
 
   // Watch each bone from its throw until it lies still; meanwhile the dog waits.
   std::map<game::Bone*, Flight> flights;
-  for (int i = 0; i < 60 * (3 + 2 * c.bones); ++i) {
+  for (int i = 0; i < 60 * (3 + 2 * thrown); ++i) {
     session.RunFrames(1);
     double now = h.clock().time;
     for (game::Bone* b : h.scene().FindAll<game::Bone>()) {
@@ -99,7 +102,7 @@ TEST_P(BoneReward, TheFarmerThrowsEveryBoneIntoTheFieldAndTheLastPickupPaysThemA
       }
     }
   }
-  ASSERT_EQ(flights.size(), static_cast<std::size_t>(c.bones));
+  ASSERT_EQ(flights.size(), static_cast<std::size_t>(thrown));
   game::LevelView view;
   game::CorralView corral;
   ASSERT_TRUE(game::ReadFences(h, view) && game::ReadCorral(h, view, corral));
@@ -128,7 +131,7 @@ TEST_P(BoneReward, TheFarmerThrowsEveryBoneIntoTheFieldAndTheLastPickupPaysThemA
     game::ReadActors(h, view);
     if (!view.bones.empty()) joy->inputVector = shepherd.Fetch(view.dog, view.bones, view.sheep);
     session.RunFrames(1);
-    if (manager->bonesClaimed < c.bones) {
+    if (manager->bonesAmount > 0) {
       ASSERT_FALSE(winScreen->activeSelf());
       ASSERT_EQ(progress->BonesCollected, paidBefore);
     }
@@ -136,18 +139,17 @@ TEST_P(BoneReward, TheFarmerThrowsEveryBoneIntoTheFieldAndTheLastPickupPaysThemA
   ASSERT_FALSE(manager->isActiveAndEnabled()) << manager->bonesClaimed << " bones fetched in 90 s";
   EXPECT_TRUE(h.scene().FindAll<game::Bone>().empty());
   EXPECT_TRUE(winScreen->activeSelf());
-  EXPECT_EQ(manager->bonesClaimed, c.bones);
-  EXPECT_EQ(manager->BonesCounter->text, std::to_string(c.bones));
-  EXPECT_EQ(progress->BonesCollected, paidBefore + c.bones);
+  EXPECT_EQ(manager->bonesClaimed, paid);
+  EXPECT_EQ(manager->BonesCounter->text, std::to_string(paid));
+  EXPECT_EQ(progress->BonesCollected, paidBefore + paid);
   std::ifstream in(data.path / "gameProgress");
   auto saved = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
-  EXPECT_EQ(saved["BonesCollected"], paidBefore + c.bones);
+  EXPECT_EQ(saved["BonesCollected"], paidBefore + paid);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BoneReward,
-                         ::testing::Values(Case{"Level1", 3, true, 5},  // a reward of 3 and a bonus of 2
-                                           Case{"Level2", -1, false, 8}, Case{"Level3", -1, false, 10},
-                                           Case{"Bonus1", -1, false, 15}),
+                         ::testing::Values(Case{"Level1", true}, Case{"Level2", false}, Case{"Level3", false},
+                                           Case{"Bonus1", false}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

@@ -63,15 +63,19 @@ struct Cutscene2 : ::testing::Test {
 };
 
 TEST_F(Cutscene2, TheFarmersLinesComeFirstThenContinueLeadsOnToLevel3) {
-  for (const char* language : {"en", "de"}) {
+  struct Case {
+    const char *language, *farmer, *story;
+  };
+  for (const Case& c : {Case{"en", "Look at them all, Rex", "The flock"}, Case{"de", "Schau sie dir an, Rex", "Die Herde"},
+                        Case{"fr", "Regarde-les tous, Rex", "Le troupeau"}, Case{"es", "¡Míralas, Rex", "El rebaño"}}) {
+    const char* language = c.language;
     SCOPED_TRACE(language);
     Start("Cutscene2", language);
     auto* narrator = session->host().scene().FindFirst<game::NarrateScript>();
     ASSERT_NE(narrator, nullptr);
     ASSERT_EQ(narrator->phrases.size(), 3u);
-    EXPECT_EQ(narrator->phrases[0].rfind(std::string(language) == "de" ? "Schau sie dir an, Rex" : "Look at them all, Rex", 0), 0u)
-        << narrator->phrases[0];
-    EXPECT_EQ(Find("Story")->GetComponent<host::Text>()->text.rfind(std::string(language) == "de" ? "Die Herde" : "The flock", 0), 0u);
+    EXPECT_EQ(narrator->phrases[0].rfind(c.farmer, 0), 0u) << narrator->phrases[0];
+    EXPECT_EQ(Find("Story")->GetComponent<host::Text>()->text.rfind(c.story, 0), 0u);
 
     Tap("Continue");
     EXPECT_EQ(narrator->currentStep, 1) << "the farmer's window takes the tap while he talks";

@@ -104,6 +104,37 @@ TEST(HostileCommandLine, AScreenshotOnAFullDiskFailsAndLeavesNoHalfPicture) {
   EXPECT_EQ(NamesIn(t.path / "shots"), std::vector<std::string>{}) << "no picture, whole or half";
 }
 
+TEST(HostileCommandLine, TemporaryFilesOfKilledScreenshotsAndRecordingsGoWithTheNextOne) {
+  TempDir t("stale-outputs");
+  const fs::path out = t.path / "out";
+  // What two killed runs left, beside another program's temporary file.
+  Write(out / ".end.png.flockwork-tmp-Ab3xYz", "\x89PN");
+  Write(out / ".R.json.flockwork-tmp-q1w2e3", "{\"ev");
+  Write(out / ".R.json.tmp-abcdef", "not ours");
+  auto run = RunFlockwork("--scene Level1 --seconds 0.2 --size 320x180 " + Folders(t) + "--record '" + out.string() +
+                          "/R.json' --screenshot '" + out.string() + "/end.png'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(NamesIn(out), (std::vector<std::string>{".R.json.tmp-abcdef", "R.json", "end.png"}));
+}
+
+TEST(HostilePlayerFiles, ASecondCopyOnTheSameDataFolderSaysSoAndSavesNothing) {
+  TempDir t("two-copies");
+  fs::create_directories(t.path / "data");
+  // The first copy runs until it is stopped; the second starts once the first has loaded its scene.
+  auto run = testing_support::RunCommand(
+      "'" FLOCKWORK_BINARY "' --headless --seconds 100000 " + Folders(t) + "> '" + t.str() + "/first.log' 2>&1 & " +
+      "first=$!; for i in $(seq 200); do grep -q 'Loaded scene' '" + t.str() + "/first.log' && break; sleep 0.05; "
+      "done; '" +
+      FLOCKWORK_BINARY + "' --headless --scene MainMenu --seconds 0.5 " + Folders(t) + "; echo second-exit=$?; " +
+      "kill $first; wait $first");
+  EXPECT_NE(run.output.find("second-exit=0"), std::string::npos) << run.output;
+  const std::string line = "another copy of the game is using " + t.str() + "/data";
+  const std::size_t at = run.output.find(line);
+  EXPECT_NE(at, std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find(line, at + 1), std::string::npos) << "said once";
+  EXPECT_EQ(Read(t.path / "first.log").find("another copy"), std::string::npos);
+}
+
 TEST(HostilePlayerFiles, ANumberBeyondADoubleIsSetAsideAndTheNextStartIsClean) {
   struct Case {
     const char* file;  // under the temp folder

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -223,6 +224,8 @@ TEST_F(Played, Level1WonOnTheArrowKeysReplaysToTheSameState) {
   EXPECT_GT(keys, 10);
   EXPECT_EQ(pointer, 0);
   for (int run = 0; run < 2; ++run) {
+    // Each replay starts from the same progress as the recording: a level won already pays less.
+    std::filesystem::remove(data.path / "gameProgress");
     auto s = Session(*script->seed);
     Input::PlayScript(*script);
     ASSERT_TRUE(s->Start("Level1"));

@@ -25,6 +25,7 @@
 #include "host/ui/slider.h"
 #include "host/ui/text.h"
 #include "host/ui/ui_rect.h"
+#include "host/services/test_folder.h"
 #include "support/run_binary.h"
 #include "scenario/shipped_content.h"
 
@@ -284,6 +285,12 @@ TEST_F(Menu, TheSettingsPanelSetsTheVolumesAndFullScreen) {
 }
 
 TEST_F(Menu, ErasingAsksFirstThenRestoresANewPlayerAndReloadsTheMenu) {
+  // A data folder shared with other things: the erase takes the game's own files only.
+  const std::filesystem::path shared = data.path;
+  host::test::WriteText(shared / "my_notes.txt", "x");
+  host::test::WriteText(shared / "notes" / "file", "x");
+  host::test::WriteText(shared / ".bashrc.tmp-abcdef", "x");
+  host::test::WriteText(shared / "gameProgress.damaged-20260101T000000", "{");
   Open();
   progress().BonesCollected = 25;
   progress().AllLevels[2]->Available = true;
@@ -305,6 +312,9 @@ TEST_F(Menu, ErasingAsksFirstThenRestoresANewPlayerAndReloadsTheMenu) {
   EXPECT_EQ(Panels(), "none");  // a fresh menu
   Frame();
   EXPECT_TRUE(Object("Privacy blocker")->activeSelf());  // the settings went too
+  EXPECT_EQ(host::test::Names(shared),
+            (std::vector<std::string>{".bashrc.tmp-abcdef", "gameProgress", "my_notes.txt", "notes"}));
+  EXPECT_EQ(host::test::ReadText(shared / "notes" / "file"), "x");
 }
 
 TEST_F(Menu, TheBonesCounterShowsTheBonesWithinAFewTenthsOfASecond) {
@@ -359,7 +369,8 @@ bool Within(const host::SceneObject& inner, const host::SceneObject& outer) {
 }
 
 TEST_P(MenuLayout, NothingOverlapsOrIsCutOff) {
-  auto [w, h] = GetParam();
+  // Plain ints: clang 14 cannot capture structured bindings in a lambda.
+  const int w = GetParam().first, h = GetParam().second;
   Open(true, w, h);
   struct Screen {
     const char* what;

@@ -97,8 +97,10 @@ TEST_F(Shop, ALockedLevelDoesNotRespondAndAnAvailableOneOpensAPreviewWhosePlayBu
   Tap("Level button Level1");
   ASSERT_TRUE(Shown("Level preview"));
   EXPECT_EQ(Text("Name"), "First Field");
-  EXPECT_EQ(Text("Best time"), "37.2");
-  EXPECT_EQ(Text("Reward"), "5");
+  EXPECT_EQ(Text("Best time"), "0:37.2");
+  // Won with no star yet: the three stars would still pay four times the level's reward of 5.
+  EXPECT_EQ(Text("Reward"), "20");
+  EXPECT_EQ(Text("Best stars"), "\u2606\u2606\u2606");
   EXPECT_EQ(Object("Picture")->GetComponent<host::Image>()->sprite, "art/previews/level1.png");
   Tap("Play");
   EXPECT_EQ(session->host().activeSceneName(), "Level1");
@@ -175,6 +177,7 @@ TEST_F(Shop, AFinishedAdvertPaysTenBonesAndSavesASkippedOnePaysNothing) {
   OpenPanel("Shop");
   Tap("Advert");
   ASSERT_TRUE(scene().Find("Advert card"));
+  EXPECT_EQ(Text("Line"), "Watch to the end for your bones");  // from the tables, as every line the card shows
   EXPECT_FALSE(Shown("Skip"));
   Seconds(5.1);
   EXPECT_TRUE(Shown("Skip"));

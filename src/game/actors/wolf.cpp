@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/actors/good_boy.h"
+#include "game/level/game_manager.h"
 #include "host/core/log.h"
 #include "host/core/scene.h"
 #include "host/core/host.h"
@@ -74,6 +75,8 @@ void Wolf::HideArrow() {
 void Wolf::OnTriggerBegin(host::Collider2D& other) {
   host::SceneObject& o = other.object();
   if (o.CompareTag("player")) {
+    if (!scared)
+      if (GameManager* gm = GameManager::instance.get()) gm->wolvesTurned += 1;
     ChangeSpeedRunBack();
     HideArrow();
     if (GoodBoy* dog = o.GetComponent<GoodBoy>()) dog->Select();

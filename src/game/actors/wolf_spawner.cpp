@@ -138,8 +138,8 @@ host::Routine WolfSpawner::SpawnWolfes() {
 
 void WolfSpawner::GameOverLost() {
   GameManager* gm = gameManager.get();
-  // A level whose manager has stopped, by an earlier loss or by the end of a win, is decided.
-  if (lost_ || (gm && !gm->enabled())) return;
+  // A level already won (the farmer may still be throwing), or whose manager has stopped, is decided.
+  if (lost_ || (gm && (!gm->enabled() || gm->Won()))) return;
   lost_ = true;
   char when[32];
   std::snprintf(when, sizeof when, "%.1f", host::Time::timeSinceLevelLoad());

@@ -1,6 +1,6 @@
 #include "game/level/game_manager.h"
 
-#include <sstream>
+#include <algorithm>
 
 #include "game/actors/good_boy.h"
 #include "game/data/game_progress_data.h"
@@ -8,6 +8,7 @@
 #include "game/mechanisms/activators.h"
 #include "game/missions/gates_locker.h"
 #include "game/progress/load_game.h"
+#include "game/progress/stars.h"
 #include "host/core/content_rules.h"
 #include "host/core/host.h"
 #include "host/core/log.h"
@@ -112,11 +113,10 @@ void GameManager::UnsubscribeMissions() {
   subscriptions_.clear();
 }
 
-static std::string GeneralFloat(float v) {
-  std::ostringstream s;
-  s << v;
-  return s.str();
-}
+namespace {
+// Most bones the farmer throws for one win; a larger payment is shared among them.
+constexpr int kMostBonesThrown = 5;
+}  // namespace
 
 void GameManager::CheckMissions() {
   if (!MissionsAcomplished()) return;
@@ -131,9 +131,18 @@ void GameManager::CheckMissions() {
   if (!level->NextLevel) level->NextLevel = level;
   level->NextLevel->Available = true;
   float t = static_cast<float>(host::Time::timeSinceLevelLoad());
-  if (host::Text* timer = TextTimer.get()) timer->SetText(GeneralFloat(t));
+  if (host::Text* timer = TextTimer.get()) timer->SetText(FormatTime(t));
+  const bool wonBefore = level->result > 0;
+  earnedStars = StarsFor(*level, WinMeasure{t, wolvesTurned});
+  // Bones found in the level (bonus bones) are paid on top of what the stars pay.
+  int found = std::max(0, bonesAmount - level->rewardAmount);
+  PlanPayment(BonesToPay(*level, earnedStars, wonBefore) + found);
+  // A bought bonus level starts at 0 ("no time yet"): its first win records its time too.
   float r = level->result;
-  if ((t < r && r > 0) || r < 0) level->result = t;
+  if (t < r || r <= 0) level->result = t;
+  level->stars = std::max(level->stars, earnedStars);
+  host::Log::Info("Level '" + level->currentSceneName + "' won in " + FormatTime(t) + " with " +
+                  std::to_string(earnedStars) + " stars, paying " + std::to_string(payLeft_) + " bones");
   LoadGame::SaveGameProgress();
   LockGates();
   RewardPlayer();
@@ -155,8 +164,17 @@ void GameManager::RewardPlayer() {
   thrower->StartRoutine(thrower->ThrowBones(bonesAmount));
 }
 
+void GameManager::PlanPayment(int pay) {
+  payLeft_ = pay;
+  bonesAmount = std::min(pay, kMostBonesThrown);
+}
+
 bool GameManager::CountBone() {
-  bonesClaimed += 1;
+  // Before a win each bone is one; after it the payment is shared, the larger shares first.
+  int value = 1;
+  if (payLeft_ >= 0 && bonesAmount > 0) value = (payLeft_ + bonesAmount - 1) / bonesAmount;
+  if (payLeft_ >= 0) payLeft_ -= value;
+  bonesClaimed += value;
   int before = bonesAmount;
   bonesAmount -= 1;
   return before == 1;

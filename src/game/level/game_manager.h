@@ -39,8 +39,10 @@ class GameManager : public host::Component {
   host::Ref<host::Text> TextTimer;
   host::Ref<host::Text> BonesCounter;
   host::CallbackList OnWin;
-  int bonesClaimed = 0;
-  int bonesAmount = 0;
+  int bonesClaimed = 0;   // the bones paid by the bones picked up so far
+  int bonesAmount = 0;    // the bones the farmer has still to throw
+  int wolvesTurned = 0;   // wolves the dog has turned away
+  int earnedStars = -1;   // the stars of the win; -1 until the level is won
 
   int BonesAmount() const { return bonesAmount; }
   void SetBonesAmount(int v) { bonesAmount = v; }
@@ -51,6 +53,9 @@ class GameManager : public host::Component {
   void OnEnable() override;
   void OnStart() override;
   void OnFrame() override;
+
+  // True from the moment a win is recorded: nothing may lose the level after it.
+  bool Won() const { return earnedStars >= 0; }
 
   void CheckAllGoals() { CheckMissions(); }
   void CheckMissions();
@@ -75,6 +80,9 @@ class GameManager : public host::Component {
  private:
   // Counts one bone picked up; true when it was the last.
   bool CountBone();
+  // Sets what the farmer throws for a win that pays `pay` bones.
+  void PlanPayment(int pay);
+  int payLeft_ = -1;  // the bones the thrown bones still carry; -1 before a win: one each
   // Tab or the gamepad's south button takes the dog under control, as a tap on it would.
   void SelectDogByKey();
   PauseKeys pauseKeys_;

@@ -5,8 +5,10 @@
 #include "game/level/pause_button.h"
 #include "game/level/pause_screen.h"
 #include "game/level/reward.h"
+#include "game/level/round_up_clock.h"
 #include "game/level/win_jingle.h"
 #include "game/level/win_on_enable.h"
+#include "game/level/win_stars.h"
 #include "game/register.h"
 #include "host/content/component_registry.h"
 
@@ -23,6 +25,8 @@ void RegisterLevelTypes() {
   r.Add<PauseScreen>();
   r.Add<WinOnEnable>();
   r.Add<WinJingle>();
+  r.Add<RoundUpClock>();
+  r.Add<WinStars>();
 }
 
 }  // namespace game

@@ -75,6 +75,13 @@ namespace {
 
 // Where each built object and component stands in its scene file. Objects are paired with
 // their JSON by position; a level that failed to build keeps its parent's pointer.
+// A component entry whose "type" is this type name; an entry of any other shape is not.
+bool IsOfType(const nlohmann::json& entry, const char* type) {
+  if (!entry.is_object()) return false;
+  auto it = entry.find("type");
+  return it != entry.end() && it->is_string() && it->get_ref<const std::string&>() == type;
+}
+
 class ScenePointers {
  public:
   ScenePointers(const nlohmann::json& scene, const std::vector<host::SceneObject*>& roots) {
@@ -107,7 +114,7 @@ class ScenePointers {
         for (auto& c : objects[i]->components()) {
           std::size_t nth = seen[c->TypeName()]++;
           for (std::size_t k = 0, n = 0; k < comps->size(); ++k)
-            if ((*comps)[k].is_object() && (*comps)[k].value("type", "") == c->TypeName() && n++ == nth)
+            if (IsOfType((*comps)[k], c->TypeName()) && n++ == nth)
               components_[c.get()] = p + "/components/" + std::to_string(k);
         }
       }

@@ -1,5 +1,7 @@
 #include "game/menus/level_button.h"
 
+#include "game/progress/stars.h"
+
 #include <algorithm>
 
 #include "game/data/level_title.h"
@@ -17,6 +19,8 @@ LevelButtonParts LevelButtonParts::Of(const host::SceneObject& copy, const std::
   std::copy_n(images.begin(), std::min(images.size(), parts.images.size()), parts.images.begin());
   parts.label = copy.GetComponentInChildren<host::Text>(true);
   parts.button = copy.GetComponent<host::Button>();
+  for (host::Text* t : copy.GetComponentsInChildren<host::Text>(true))
+    if (t->object().name == "Stars") parts.stars = t;
   if (images.size() < parts.images.size())
     host::Log::Error(who + ": LevelButton has " + std::to_string(images.size()) + " images, needs 5 (background and four badges)");
   if (!parts.label) host::Log::Error(who + ": LevelButton has no Text for the level's name");
@@ -33,6 +37,7 @@ void ShowLevel(const LevelButtonParts& parts, const Level& level, bool completed
   parts.images[2]->SetEnabled(level.IsCutScene);
   parts.images[3]->SetEnabled(!level.Available);
   if (completedBadge) parts.images[4]->SetEnabled(level.result > 0);
+  if (parts.stars) parts.stars->SetText(completedBadge && !level.IsCutScene ? StarsLine(level) : std::string());
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@ namespace game {
 struct LevelButtonParts {
   std::array<host::Image*, 5> images{};
   host::Text* label = nullptr;
+  host::Text* stars = nullptr;  // optional: a text named "Stars" after the label
   host::Button* button = nullptr;
 
   // Finds them on a copy; a template that lacks any is logged once, naming `who` and the part.

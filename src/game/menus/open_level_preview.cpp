@@ -1,5 +1,7 @@
 #include "game/menus/open_level_preview.h"
 
+#include "game/progress/stars.h"
+
 #include <cstdio>
 
 #include "game/data/level_title.h"
@@ -12,6 +14,7 @@ void OpenLevelPreview::Describe(host::FieldVisitor& v) {
   v.Field("LevelName", LevelName);
   v.Field("BestResult", BestResult);
   v.Field("Reward", Reward);
+  v.Field("Stars", Stars);
   v.Field("LevelIcon", LevelIcon);
   v.Field("currentLevel", currentLevel);
   v.Field("PreviewObject", PreviewObject);
@@ -19,10 +22,9 @@ void OpenLevelPreview::Describe(host::FieldVisitor& v) {
 }
 
 std::string OpenLevelPreview::FormatBestTime(float result) {
-  if (result < 0) return "-";
-  char text[32];
-  std::snprintf(text, sizeof text, "%.7g", static_cast<double>(result));
-  return text;
+  // A bought bonus level that was never played keeps 0: no time yet.
+  if (result <= 0) return "-";
+  return FormatTime(result);
 }
 
 void OpenLevelPreview::UpdateInfo(Level* level) {
@@ -30,7 +32,8 @@ void OpenLevelPreview::UpdateInfo(Level* level) {
   currentLevel = level;
   if (host::Text* t = LevelName.get()) t->SetText(LevelTitle(host(), *level));
   if (host::Text* t = BestResult.get()) t->SetText(FormatBestTime(level->result));
-  if (host::Text* t = Reward.get()) t->SetText(std::to_string(level->rewardAmount));
+  if (host::Text* t = Reward.get()) t->SetText(std::to_string(BonesStillToEarn(*level)));
+  if (host::Text* t = Stars.get()) t->SetText(level->IsCutScene ? std::string() : StarsLine(*level));
   if (host::Image* icon = LevelIcon.get()) icon->SetSprite(level->img_texture_preview);
   if (host::SceneObject* preview = PreviewObject.get()) preview->SetActive(true);
 }

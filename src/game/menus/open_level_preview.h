@@ -15,7 +15,8 @@ class OpenLevelPreview : public host::Component {
  public:
   host::Ref<host::Text> LevelName;
   host::Ref<host::Text> BestResult;
-  host::Ref<host::Text> Reward;
+  host::Ref<host::Text> Reward;     // the bones still to earn
+  host::Ref<host::Text> Stars;      // optional
   host::Ref<host::Image> LevelIcon;  // optional
   host::Ref<Level> currentLevel;     // run-time: the level last shown
   host::Ref<host::SceneObject> PreviewObject;

@@ -39,7 +39,59 @@ void CopyRestoredValues(const SavedProgress& s, GameProgressData& live) {
   CopyByPosition(saved.AllLevels, live.AllLevels, [&](const Level& from, Level& to) {
     CopyIfRead(s, from, to, "Available", &Level::Available);
     CopyIfRead(s, from, to, "result", &Level::result);
+    CopyIfRead(s, from, to, "stars", &Level::stars);
   });
+}
+
+// Longer names than any scene or skin has are refused before they are kept and written back.
+constexpr std::size_t kMaxNameBytes = 256;
+
+std::string Shown(const std::string& value) {
+  return value.size() <= 40 ? "\"" + value + "\"" : "\"" + value.substr(0, 40) + "...\"";
+}
+
+bool OwnedSkin(const GameProgressData& progress, const std::string& name) {
+  return std::any_of(progress.DogSkins.begin(), progress.DogSkins.end(),
+                     [&](const host::Ref<DogSkin>& s) { return s && s->SkinName == name && s->available; });
+}
+
+// Puts back, with one line each, restored values the game cannot use: a place to continue
+// that is no scene, a skin the player does not own, a negative bone count, a name too long to
+// be one. Returns how many it put back.
+struct Fallbacks {
+  std::string currentLevel, CurrentSkin;
+};
+
+int FixRestoredValues(GameProgressData& live, const Fallbacks& authored, const host::SceneSource* scenes,
+                      const std::string& file) {
+  int fixed = 0;
+  auto fix = [&](const char* field, const std::string& why, const std::string& fallback) {
+    host::Log::Error(file + ": /" + field + ": " + why + "; " + fallback + " is used instead");
+    ++fixed;
+  };
+  if (live.currentLevel.size() > kMaxNameBytes) {
+    fix("currentLevel", "is " + std::to_string(live.currentLevel.size()) + " bytes long, over the limit of " +
+                            std::to_string(kMaxNameBytes), "the first level " + Shown(authored.currentLevel));
+    live.currentLevel = authored.currentLevel;
+  } else if (scenes && live.currentLevel != authored.currentLevel && scenes->SceneIndex(live.currentLevel) < 0) {
+    fix("currentLevel", Shown(live.currentLevel) + " names no scene of the game",
+        "the first level " + Shown(authored.currentLevel));
+    live.currentLevel = authored.currentLevel;
+  }
+  if (live.CurrentSkin.size() > kMaxNameBytes) {
+    fix("CurrentSkin", "is " + std::to_string(live.CurrentSkin.size()) + " bytes long, over the limit of " +
+                           std::to_string(kMaxNameBytes), "the default skin " + Shown(authored.CurrentSkin));
+    live.CurrentSkin = authored.CurrentSkin;
+  } else if (live.CurrentSkin != authored.CurrentSkin && !OwnedSkin(live, live.CurrentSkin)) {
+    fix("CurrentSkin", Shown(live.CurrentSkin) + " is no skin the player owns",
+        "the default skin " + Shown(authored.CurrentSkin));
+    live.CurrentSkin = authored.CurrentSkin;
+  }
+  if (live.BonesCollected < 0) {
+    fix("BonesCollected", std::to_string(live.BonesCollected) + " is below 0", "0");
+    live.BonesCollected = 0;
+  }
+  return fixed;
 }
 
 }  // namespace
@@ -61,9 +113,11 @@ void LoadGame::LoadProgress() {
   } else if (auto file = store->Load(gameProgressIdentifierKey)) {
     // A damaged file was moved aside and logged by the store: the live record is the fallback.
     SavedProgress saved = ReadSaveRecord(*file, gameProgressIdentifierKey);
-    // Read in part: the next save would write over what was not understood.
-    if (saved.problems > 0) store->KeepCopy(gameProgressIdentifierKey);
+    const Fallbacks authored{live->currentLevel, live->CurrentSkin};
     CopyRestoredValues(saved, *live);
+    const int fixed = FixRestoredValues(*live, authored, host().sceneSource(), gameProgressIdentifierKey);
+    // Read in part: the next save would write over what was not understood.
+    if (saved.problems > 0 || fixed > 0) store->KeepCopy(gameProgressIdentifierKey);
   }
   GameProgressData::instance = live;
 }

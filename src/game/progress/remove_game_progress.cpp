@@ -15,7 +15,7 @@ void RemoveGameProgress::OnEnable() {
   auto* saves = host().Get<host::SaveFileStore>();
   if (settings) settings->DeleteAll();
   else host::Log::Error(who + "no settings store; settings not erased");
-  if (saves) saves->DeleteAll();
+  if (saves) saves->Erase(LoadGame::gameProgressIdentifierKey);
   else host::Log::Error(who + "no save-file store; save files not erased");
   host::Log::Info("All Data Removed. Setting everything to default.");
 
@@ -24,6 +24,7 @@ void RemoveGameProgress::OnEnable() {
     for (auto& level : progress->AllLevels)
       if (level) {
         level->result = -1;
+        level->stars = 0;
         level->Available = false;
       }
     for (auto& skin : progress->DogSkins)

@@ -18,6 +18,10 @@ using ojson = nlohmann::ordered_json;
 // followed to the end of the stack.
 constexpr int kMaxNesting = 1000;
 
+// Members added to the records after saves were first written: a save from before them lacks
+// them, which is no fault of the file, and they keep their defaults.
+bool AddedLater(const std::string& name) { return name == "stars"; }
+
 
 class RecordFieldWriter : public host::JsonFieldWriter {
  public:
@@ -137,6 +141,7 @@ class RecordFieldReader : public host::JsonFieldReader {
 
   template <class T>
   void Read(const char* name, T& v) {
+    if (AddedLater(name) && !json_.contains(name)) return;
     if (!Present(name)) return;
     std::size_t before = ctx_.problems.list().size();
     JsonFieldReader::Field(name, v);

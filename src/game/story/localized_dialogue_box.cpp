@@ -22,8 +22,11 @@ void LocalizedDialogueBox::OnTranslation(const host::TranslationEntry* entry) {
   std::vector<std::string> pieces = SplitAtDelimiters(Format(*entry->text), Delimeter);
   // The callback slots were sized once, by position: phrases past them would have none, and
   // the tutorial's waits on them would never end.
+  // A window made without phrases of its own takes its slots from its first translation.
   std::size_t slots = narrator->Actions.size();
-  if (narrator->SlotsMade() && pieces.size() > slots) {
+  if (narrator->SlotsMade() && slots == 0) {
+    narrator->Actions.resize(pieces.size());
+  } else if (narrator->SlotsMade() && pieces.size() > slots) {
     host::Log::Info(object().name + ": the translation '" + translationName + "' has " + std::to_string(pieces.size()) +
                     " phrases, more than the " + std::to_string(slots) + " the narration was made with; the rest are left out");
     pieces.resize(slots);

@@ -84,7 +84,7 @@ host::Routine NarrateScript::NarrateText() {
     if (i >= Utf8Length(p)) break;
     std::size_t end = Utf8Prefix(p, i + 1);
     char typed = p[Utf8Prefix(p, i)];
-    Show(p.substr(0, end));
+    if (host::Text* t = TargetTextField.get()) t->SetTypedText(p.substr(0, end), p);
     if (!typingSound.empty() && typed != ' ')
       host::Audio::PlayEffect(typingSound, {.volume = 0.2f, .pitchJitter = 0.15f, .group = "narration", .minGap = 0.05f});
     co_await host::Wait(static_cast<float>(start + (i + 1) * double(narrateSpeed) - host().clock().time));

@@ -26,7 +26,8 @@ class NarrateScript : public host::Component {
   float narrateSpeed = 0.1f;
   bool narrateMode = false;
   host::Ref<host::SceneObject> RootObject;
-  // One slot per phrase as there were on creation; slot i runs when phrase i has been said.
+  // One slot per phrase as there were on creation (made without phrases: as many as its first
+  // translation has); slot i runs when phrase i has been said.
   std::vector<OnPhraseSaid> Actions;
   // Played for each typed character that is not a space; none when empty.
   std::string typingSound = "click";

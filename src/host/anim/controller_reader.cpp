@@ -78,7 +78,11 @@ void ReadParameters(JsonPiece& root, AnimatorController& c) {
     JsonPiece piece = root.Child("parameters", i);
     if (!piece.IsObject()) continue;
     ControllerParameter p;
-    bool ok = RequiredName(piece, "name", p.name) & Named(piece, "type", kKinds, p.kind);
+    // Both are read before either is judged, so one look reports a missing name and an unknown
+    // type together (a short-circuiting && would hide the second problem).
+    bool named = RequiredName(piece, "name", p.name);
+    bool typed = Named(piece, "type", kKinds, p.kind);
+    bool ok = named && typed;
     if (ok && c.FindParameter(p.name)) {
       piece.Bad("name", "a second parameter named \"" + p.name + "\"");
       ok = false;

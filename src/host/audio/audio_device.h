@@ -21,7 +21,6 @@ class AudioDevice {
   virtual void StopMusic(float fadeOut) = 0;
 };
 
-// The SDL_mixer device; nullptr (one log line) when the machine has no sound device.
-std::unique_ptr<AudioDevice> OpenMixerDevice();
+// The platform opens the real device (host/platform/mixer_device.h); tests hand in their own.
 
 }  // namespace host

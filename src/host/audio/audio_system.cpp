@@ -7,7 +7,7 @@
 #include "host/audio/audio_device.h"
 #include "host/core/host.h"
 #include "host/core/log.h"
-#include "host/render/content_root.h"
+#include "host/content/content_root.h"
 #include "host/services/settings_store.h"
 
 namespace host {
@@ -31,8 +31,8 @@ AudioSystem::AudioSystem(Host& host) : host_(host) {}
 
 AudioSystem::~AudioSystem() = default;
 
-bool AudioSystem::OpenDevice() {
-  if (!device_) device_ = OpenMixerDevice();
+bool AudioSystem::UseDevice(std::unique_ptr<AudioDevice> device) {
+  device_ = std::move(device);
   return device_ != nullptr;
 }
 

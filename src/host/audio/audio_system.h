@@ -45,8 +45,9 @@ class AudioSystem : public HostSystem {
   explicit AudioSystem(Host& host);
   ~AudioSystem() override;
 
-  // Opens the sound device (window runs only); false, with one log line, when there is none.
-  bool OpenDevice();
+  // Plays through `device` from now on (window runs only); false when there is none, and the
+  // game then plays silently.
+  bool UseDevice(std::unique_ptr<AudioDevice> device);
   bool deviceOpen() const { return device_ != nullptr; }
 
   // False when the effect was held back (its group played too recently) or has no file.

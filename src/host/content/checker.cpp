@@ -83,7 +83,14 @@ std::vector<ContentProblem> CheckContent(const fs::path& dir) {
     std::string error;
     library.GetAsset(rel, error);
   }
-  for (auto& [name, check] : AddedChecks()) check(library, own);
+  for (auto& [name, check] : AddedChecks()) {
+    // A check that meets content it did not expect says so as a problem and the others still run.
+    try {
+      check(library, own);
+    } catch (const std::exception& e) {
+      own.Add(dir.string(), "", "the " + name + " check stopped on content it cannot read: " + e.what());
+    }
+  }
   for (const char* sub : {"art", "i18n"})
     for (const std::string& rel : JsonFilesUnder(dir, sub)) {
       nlohmann::json j;

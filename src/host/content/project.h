@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/content/problems.h"
+#include "host/core/layer_table.h"
 #include "host/core/math.h"
 
 namespace host {
@@ -16,7 +17,7 @@ struct ProjectSettings {
   std::vector<std::string> sceneNames;  // file stems of scenePaths
   std::vector<std::string> tags;        // "Untagged" and "MainCamera" are always valid
   std::array<std::string, 32> layers;   // empty names are unused layers
-  std::array<std::uint32_t, 32> collides;  // bit j of collides[i]: layers i and j meet
+  std::array<std::uint32_t, 32> collides = LayerTable{}.collides;  // bit j of collides[i]: layers i and j meet
   float physicsStep = 0.02f;
   Vec3 gravity3D{0, 0, 9.81f};     // +z is down into the playfield
   std::uint32_t queryLayers = ~0u;  // what a query given no layer mask looks at

@@ -137,27 +137,29 @@ class FieldVisitor {
                       const std::function<void(const CallArg&)>& /*call*/) {}
 
   // References to components of type T (the JSON names the object; its first T is taken).
+  // SceneObject is incomplete here and has its own overload: ruling it out first keeps the
+  // trait from ever being asked about an incomplete type (clang rejects that).
   template <class T>
-    requires std::is_base_of_v<Component, T>
+    requires(!std::is_same_v<T, SceneObject> && std::is_base_of_v<Component, T>)
   void Field(const char* name, Ref<T>& r) {
     RefSlot slot = ScalarSlot<T>(r, T::kTypeName);
     ComponentRef(name, slot);
   }
   template <class T>
-    requires std::is_base_of_v<Component, T>
+    requires(!std::is_same_v<T, SceneObject> && std::is_base_of_v<Component, T>)
   void Field(const char* name, std::vector<Ref<T>>& list) {
     RefSlot slot = ListSlot<T>(list, T::kTypeName);
     ComponentRef(name, slot);
   }
   // References to shared data assets (levels, chapters, skins, progress).
   template <class T>
-    requires std::is_base_of_v<Asset, T>
+    requires(!std::is_same_v<T, SceneObject> && std::is_base_of_v<Asset, T>)
   void Field(const char* name, Ref<T>& r) {
     RefSlot slot = ScalarSlot<T>(r, T::kTypeName);
     AssetRef(name, slot);
   }
   template <class T>
-    requires std::is_base_of_v<Asset, T>
+    requires(!std::is_same_v<T, SceneObject> && std::is_base_of_v<Asset, T>)
   void Field(const char* name, std::vector<Ref<T>>& list) {
     RefSlot slot = ListSlot<T>(list, T::kTypeName);
     AssetRef(name, slot);

@@ -204,6 +204,8 @@ std::string InputScriptToJson(const InputScript& s) {
 }
 
 bool SaveInputScript(const InputScript& script, const std::string& path) {
+  // A run killed while writing its recording leaves its temporary file behind.
+  RemoveStaleTemporariesBeside(path);
   std::string err = WriteFileWhole(path, InputScriptToJson(script));
   if (!err.empty()) {
     Log::Error(path + ": input recording not written: " + err);

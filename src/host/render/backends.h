@@ -1,14 +1,11 @@
 #pragma once
-// The SDL back ends. nullptr (logged) when they cannot start. The window feeds its events to `input`.
+// The offscreen back end (the window is the platform's). nullptr (logged) when it cannot start.
 #include <memory>
 
 #include "host/render/presentation.h"
 
 namespace host {
 
-class InputSystem;
-
 std::unique_ptr<Presentation> MakeOffscreenPresentation(const DisplayOptions& opts);
-std::unique_ptr<Presentation> MakeWindowPresentation(const DisplayOptions& opts, InputSystem& input);
 
 }  // namespace host

@@ -70,6 +70,8 @@ bool WritePng(SDL_Surface* surface, const std::string& path) {
     Log::Error(path + ": screenshot not written: the picture cannot be encoded (" + IMG_GetError() + ")");
     return false;
   }
+  // A run killed while writing a screenshot leaves its temporary file behind.
+  RemoveStaleTemporariesBeside(path);
   std::string error = WriteFileWhole(path, bytes);
   if (!error.empty()) {
     Log::Error(path + ": screenshot not written: " + error);

@@ -6,7 +6,7 @@
 
 #include "host/content/content_uses.h"
 #include "host/core/log.h"
-#include "host/render/content_root.h"
+#include "host/content/content_root.h"
 
 namespace host {
 

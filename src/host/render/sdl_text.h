@@ -1,25 +1,25 @@
 #pragma once
-// Text for the SDL back ends: DejaVu Sans through SDL_ttf, one texture per laid-out line,
-// kept while it is drawn and dropped a couple of seconds after it was last drawn. Glyphs are
+// Text for the SDL back ends: laid out by TextMetrics, one texture per line; both the layout
+// and the textures are kept while they are drawn and dropped a couple of seconds after they
+// were last drawn, so a text that does not change costs a lookup a frame. Glyphs are
 // drawn at the size they show in output pixels, never scaled afterwards, so that text stays
 // sharp in a window of any size.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include "host/render/painter.h"
+#include "host/render/text_metrics.h"
 
 namespace host {
 
 class SdlText {
  public:
-  explicit SdlText(SDL_Renderer* renderer);
+  explicit SdlText(SDL_Renderer* renderer) : renderer_(renderer) {}
   ~SdlText();
   SdlText(const SdlText&) = delete;
   SdlText& operator=(const SdlText&) = delete;
@@ -36,19 +36,17 @@ class SdlText {
     int w = 0, h = 0;
     std::uint64_t lastUsed = 0;
   };
-  struct OpenFont {
-    TTF_Font* font = nullptr;
+  struct Block {
+    TextBlock block;
     std::uint64_t lastUsed = 0;
   };
-  TTF_Font* Font(int px, bool bold);
-  float Width(TTF_Font* font, const std::string& s);
-  std::vector<std::string> Lines(TTF_Font* font, std::string_view text, float maxWidth, float scale);
-  Line* LineTexture(TTF_Font* font, int px, bool bold, const std::string& line);
+  const TextBlock& LaidOut(std::string_view text, const TextStyle& style, float maxWidth, float pixelScale);
+  Line* LineTexture(int px, bool bold, const std::string& line);
 
   SDL_Renderer* renderer_;
-  bool ttf_ = false, fontMissingLogged_ = false;
-  std::map<std::pair<int, bool>, OpenFont> fonts_;
+  std::unordered_map<std::string, Block> blocks_;
   std::unordered_map<std::string, Line> lines_;
+  std::string key_;  // scratch for the lookups
   std::uint64_t frame_ = 0;
 };
 

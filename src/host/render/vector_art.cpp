@@ -8,7 +8,7 @@
 #include "host/content/content_uses.h"
 #include "host/content/json_fields.h"
 #include "host/core/log.h"
-#include "host/render/content_root.h"
+#include "host/content/content_root.h"
 #include "host/services/durable_file.h"
 
 namespace host {

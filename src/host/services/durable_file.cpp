@@ -19,13 +19,37 @@ namespace {
 
 std::string Errno() { return std::strerror(errno); }
 
-constexpr const char* kTempMark = ".tmp-";
+// Our own mark, so that clean-up never takes another program's ".x.tmp-..." for ours.
+constexpr const char* kTempMark = ".flockwork-tmp-";
 
-// ".<name>.tmp-XXXXXX", as mkstemp fills it in.
+// ".<name>.flockwork-tmp-XXXXXX", as mkstemp fills it in.
 bool IsTemporaryName(const std::string& name) {
   const std::size_t mark = name.rfind(kTempMark);
   return name.size() > 1 && name[0] == '.' && mark != std::string::npos && mark > 1 &&
          name.size() == mark + std::strlen(kTempMark) + 6;
+}
+
+// The temporary files of `file`'s own writes.
+bool IsTemporaryNameOf(const std::string& name, const std::string& file) {
+  return IsTemporaryName(name) && name.compare(1, file.size(), file) == 0 &&
+         name.compare(1 + file.size(), std::strlen(kTempMark), kTempMark) == 0;
+}
+
+// The temporary files in `folder` that `accept` takes and that no live writer holds.
+std::vector<fs::path> StaleTemporaries(const fs::path& folder, bool (*accept)(const std::string&, const std::string&),
+                                       const std::string& file) {
+  std::vector<fs::path> stale;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!accept(it->path().filename().string(), file)) continue;
+    if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+    int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) continue;
+    // A writer that is still alive holds its lock: only a dead writer's file is stale.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) stale.push_back(it->path());
+    ::close(fd);
+  }
+  return stale;
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -101,10 +125,20 @@ std::string ProbeWritable(const fs::path& file) {
 std::string WriteFileWhole(const fs::path& file, const std::string& bytes) {
   const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
   std::string temp, error;
-  int fd = MakeTemporary(file, temp, error);
-  if (fd < 0) return error;
-  // Held until the fd closes, also by a kill: a lock that can be taken marks a stale file.
-  ::flock(fd, LOCK_EX);
+  int fd = -1;
+  for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
+    fd = MakeTemporary(file, temp, error);
+    if (fd < 0) return error;
+    // Held until the fd closes, also by a kill: a lock that can be taken marks a stale file.
+    ::flock(fd, LOCK_EX);
+    // Another process's clean-up may have taken the file for stale before the lock was held.
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && st.st_nlink == 0) {
+      ::close(fd);
+      fd = -1;
+    }
+  }
+  if (fd < 0) return "cannot keep a temporary file in " + folder.string() + ": it is removed as soon as it is made";
   // mkstemp makes it 0600; the file gets the mode any new file would.
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -211,17 +245,9 @@ std::optional<fs::path> CopyAsideDamaged(const fs::path& file) {
 }
 
 int RemoveStaleTemporaries(const fs::path& folder) {
-  std::vector<fs::path> stale;
   std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!IsTemporaryName(it->path().filename().string())) continue;
-    if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
-    int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) continue;
-    // A writer that is still alive holds its lock: only a dead writer's file is stale.
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) stale.push_back(it->path());
-    ::close(fd);
-  }
+  const std::vector<fs::path> stale =
+      StaleTemporaries(folder, [](const std::string& name, const std::string&) { return IsTemporaryName(name); }, {});
   int removed = 0;
   for (const fs::path& p : stale)
     if (fs::remove(p, ec)) ++removed;
@@ -229,6 +255,29 @@ int RemoveStaleTemporaries(const fs::path& folder) {
     Log::Info("removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
               " left in " + folder.string() + " by an interrupted save");
   return removed;
+}
+
+int RemoveStaleTemporariesBeside(const fs::path& file) {
+  return RemoveStaleTemporaries(file.parent_path().empty() ? fs::path(".") : file.parent_path());
+}
+
+bool IsDamagedCopyName(const std::string& name, const std::string& file) {
+  const std::string prefix = file + ".damaged-";
+  return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0;
+}
+
+std::vector<fs::path> OwnFilesOf(const fs::path& file) {
+  std::vector<fs::path> own;
+  const std::string name = file.filename().string();
+  std::error_code ec;
+  if (fs::is_regular_file(fs::symlink_status(file, ec))) own.push_back(file);
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (IsDamagedCopyName(it->path().filename().string(), name) &&
+        fs::is_regular_file(fs::symlink_status(it->path(), ec)))
+      own.push_back(it->path());
+  for (const fs::path& p : StaleTemporaries(folder, IsTemporaryNameOf, name)) own.push_back(p);
+  return own;
 }
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -39,5 +40,15 @@ std::optional<std::filesystem::path> CopyAsideDamaged(const std::filesystem::pat
 // between creating one and the rename. A temporary file that a live writer still holds is
 // left alone. Returns how many were removed.
 int RemoveStaleTemporaries(const std::filesystem::path& folder);
+// The same in the folder that `file` is written to.
+int RemoveStaleTemporariesBeside(const std::filesystem::path& file);
+
+// Whether `name` is one of the damaged copies MoveAsideDamaged or CopyAsideDamaged made of a
+// file named `file`.
+bool IsDamagedCopyName(const std::string& name, const std::string& file);
+
+// Every file the stores made for `file`: the regular file itself, its damaged copies and the
+// temporary files a killed write left. Never a folder, a link or anything of another program.
+std::vector<std::filesystem::path> OwnFilesOf(const std::filesystem::path& file);
 
 }  // namespace host

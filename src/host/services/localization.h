@@ -85,7 +85,5 @@ class Localization {
 
 // The language part of a locale name ("de_AT.UTF-8" -> "de"), in lower case.
 std::string LocaleLanguage(const std::string& locale);
-// The system's preferred locales, best first (none when the system says nothing).
-std::vector<std::string> SystemPreferredLocales();
 
 }  // namespace host

@@ -1,5 +1,10 @@
 #include "host/services/save_file_store.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <vector>
 
 #include "host/core/json_error.h"
@@ -22,7 +27,28 @@ bool CheckIdentifier(const std::string& identifier, const char* operation) {
 }  // namespace
 
 SaveFileStore::SaveFileStore(fs::path dataDir) : dataDir_(std::move(dataDir)) {
+  HoldFolder(false);
   RemoveStaleTemporaries(dataDir_);
+}
+
+bool SaveFileStore::HoldFolder(bool create) {
+  if (lockFd_ >= 0 || !writable_) return writable_;
+  // Made here for the first save, so that the lock has a folder to hold.
+  std::error_code ec;
+  if (create) fs::create_directories(dataDir_, ec);
+  lockFd_ = ::open(dataDir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // No folder: the write itself says why it fails.
+  if (lockFd_ < 0) return true;
+  if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    writable_ = false;
+    Log::Error("save files: another copy of the game is using " + dataDir_.string() +
+               "; this copy runs without saving progress");
+  }
+  return writable_;
+}
+
+SaveFileStore::~SaveFileStore() {
+  if (lockFd_ >= 0) ::close(lockFd_);
 }
 
 bool SaveFileStore::IsValidIdentifier(const std::string& identifier) {
@@ -48,7 +74,7 @@ bool SaveFileStore::Save(const std::string& identifier, const nlohmann::ordered_
 
 template <class Json>
 bool SaveFileStore::SaveRecord(const std::string& identifier, const Json& record) {
-  if (!CheckIdentifier(identifier, "save")) return false;
+  if (!CheckIdentifier(identifier, "save") || !HoldFolder(true)) return false;
   const fs::path file = PathOf(identifier);
   if (IsReadDenied(file)) {
     Log::Error("save files: " + file.string() + " not saved: the file there cannot be read, so it is not replaced");
@@ -95,7 +121,9 @@ std::optional<json> SaveFileStore::Load(const std::string& identifier) {
       problem = "is not valid JSON (" + JsonErrorText(e) + ")";
     }
   }
-  if (std::optional<fs::path> moved = MoveAsideDamaged(file))
+  if (!HoldFolder(false))
+    Log::Error("save files: " + file.string() + " " + problem + "; left in place for the copy of the game using it");
+  else if (std::optional<fs::path> moved = MoveAsideDamaged(file))
     Log::Error("save files: " + file.string() + " " + problem + "; moved aside to " +
                moved->string());
   else
@@ -104,27 +132,25 @@ std::optional<json> SaveFileStore::Load(const std::string& identifier) {
 }
 
 std::optional<fs::path> SaveFileStore::KeepCopy(const std::string& identifier) {
-  if (!CheckIdentifier(identifier, "copy")) return std::nullopt;
+  if (!CheckIdentifier(identifier, "copy") || !HoldFolder(false)) return std::nullopt;
   const fs::path file = PathOf(identifier);
   std::optional<fs::path> copy = CopyAsideDamaged(file);
   if (copy) Log::Error("save files: " + file.string() + " was read only in part; a copy is kept at " + copy->string());
   return copy;
 }
 
-void SaveFileStore::DeleteAll() {
-  // Listed first, then removed, so removing never disturbs the listing.
-  std::vector<fs::path> entries;
-  std::error_code ec;
-  for (fs::directory_iterator it(dataDir_, ec), end; !ec && it != end; it.increment(ec))
-    entries.push_back(it->path());
-  if (ec && ec != std::errc::no_such_file_or_directory)
-    Log::Error("save files: cannot list " + dataDir_.string() + ": " + ec.message());
-  for (const fs::path& entry : entries) {
-    // remove_all does not follow symbolic links, so nothing outside is touched.
-    fs::remove_all(entry, ec);
-    if (ec) Log::Error("save files: cannot remove " + entry.string() + ": " + ec.message());
+void SaveFileStore::Erase(const std::string& identifier) {
+  if (!CheckIdentifier(identifier, "erase")) return;
+  if (!HoldFolder(false)) {
+    Log::Error("save files: " + identifier + " not erased: another copy of the game is using " + dataDir_.string());
+    return;
   }
-  Log::Info("save files: deleted everything in " + dataDir_.string());
+  std::error_code ec;
+  for (const fs::path& file : OwnFilesOf(PathOf(identifier))) {
+    fs::remove(file, ec);
+    if (ec) Log::Error("save files: cannot remove " + file.string() + ": " + ec.message());
+  }
+  Log::Info("save files: erased " + identifier + " in " + dataDir_.string());
 }
 
 }  // namespace host

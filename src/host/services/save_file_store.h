@@ -7,6 +7,10 @@
 // process may not read is left in place and not saved over. Temporary files that a killed
 // save left behind are removed when the store is made.
 //
+// One store at a time writes a data folder: the store holds a lock on the folder while it
+// lives. A second store on the same folder (a second copy of the game) logs one line, reads
+// the records and saves nothing, so it can never write over the first copy's progress.
+//
 // The store has an encoding option for ciphered files; it is off and cannot be
 // turned on, so a pass phrase given to Save has no effect on the file.
 #include <filesystem>
@@ -20,6 +24,12 @@ namespace host {
 class SaveFileStore {
  public:
   explicit SaveFileStore(std::filesystem::path dataDir);
+  ~SaveFileStore();
+  SaveFileStore(const SaveFileStore&) = delete;
+  SaveFileStore& operator=(const SaveFileStore&) = delete;
+
+  // False when another store holds the data folder: Save, KeepCopy and Erase then do nothing.
+  bool writable() const { return writable_; }
 
   // Writes `record` to PathOf(identifier). Returns false and logs when the
   // identifier is not a plain file name or the file cannot be written; the
@@ -40,8 +50,9 @@ class SaveFileStore {
   // Save writes over what was not understood. nullopt when there was nothing to copy.
   std::optional<std::filesystem::path> KeepCopy(const std::string& identifier);
 
-  // Removes every file and every subfolder of the data folder; the folder stays.
-  void DeleteAll();
+  // Removes the file of `identifier`, its damaged copies and the temporary files of its killed
+  // saves. Nothing else in the data folder is touched: no folder, no link, no other file.
+  void Erase(const std::string& identifier);
 
   // The file of `identifier`; an empty path when the identifier is refused.
   std::filesystem::path PathOf(const std::string& identifier) const;
@@ -55,7 +66,13 @@ class SaveFileStore {
   template <class Json>
   bool SaveRecord(const std::string& identifier, const Json& record);
 
+  // Takes the data folder's lock unless it is held already, making the folder first when
+  // `create`; false when another store holds it.
+  bool HoldFolder(bool create);
+
   std::filesystem::path dataDir_;
+  int lockFd_ = -1;
+  bool writable_ = true;
 };
 
 }  // namespace host

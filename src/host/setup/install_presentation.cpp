@@ -2,6 +2,7 @@
 
 #include "host/core/host.h"
 #include "host/input/input_system.h"
+#include "host/platform/window.h"
 #include "host/render/backends.h"
 #include "host/render/draw_system.h"
 #include "host/services/application.h"
@@ -17,7 +18,7 @@ std::unique_ptr<Presentation> InstallPresentation(Host& host, const DisplayOptio
   switch (opts.mode) {
     case DisplayOptions::Mode::Headless: p = MakeHeadlessPresentation(); break;
     case DisplayOptions::Mode::Offscreen: p = MakeOffscreenPresentation(opts); break;
-    case DisplayOptions::Mode::Window: p = MakeWindowPresentation(opts, *input); break;
+    case DisplayOptions::Mode::Window: p = OpenWindow(opts, *input); break;
   }
   if (!p) return nullptr;
   host.screen().SetSize(opts.width, opts.height);

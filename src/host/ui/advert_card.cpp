@@ -8,6 +8,7 @@
 #include "host/core/scene_object.h"
 #include "host/core/time.h"
 #include "host/services/local_adverts.h"
+#include "host/services/localization.h"
 #include "host/ui/button.h"
 #include "host/ui/text.h"
 
@@ -28,11 +29,17 @@ void AdvertCard::OnStart() {
     b->object().SetActive(false);
     b->onClickCallbacks.Add([this] { End(false); });
   }
+  ShowCountdown();
+}
+
+// On creation, so that the card's first frame shows its line.
+void AdvertCard::OnCreate() {
   if (Text* t = line.get()) {
     auto* adverts = host().Get<LocalAdverts>();
-    t->SetText(adverts && !adverts->placement().empty() ? rewardedLine : plainLine);
+    const std::string& name = adverts && !adverts->placement().empty() ? rewardedLine : plainLine;
+    auto* translations = host().Get<Localization>();
+    t->SetText(translations ? translations->TextOr(name, name) : name);
   }
-  ShowCountdown();
 }
 
 void AdvertCard::OnFrame() {

@@ -20,11 +20,14 @@ class AdvertCard : public Component {
   float skipAfter = 5;
   Ref<Text> countdown;          // "N" seconds left
   Ref<Button> skip;             // hidden until skipAfter
-  std::string rewardedLine = "Watch to the end for your bones";
-  std::string plainLine = "Back to the game in a moment";
-  Ref<Text> line;               // one of the two lines above, by placement
+  // Translation entries of the line under the card, by placement: rewarded (the player watches
+  // for bones) or plain. A text that is no entry is shown as it is.
+  std::string rewardedLine = "advert.rewarded";
+  std::string plainLine = "advert.plain";
+  Ref<Text> line;
 
   void Describe(FieldVisitor& v) override;
+  void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
   void OnDestroy() override;

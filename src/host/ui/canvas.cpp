@@ -42,7 +42,9 @@ float Canvas::scaleFactor() const {
   Vec2 screen = Input::ScreenSize();
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
   float w = std::log2(screen.x / referenceResolution.x), h = std::log2(screen.y / referenceResolution.y);
-  return std::exp2(w + (h - w) * Clamp01(matchWidthOrHeight));
+  // Never so large that the reference rectangle leaves the screen: on a screen narrower or
+  // taller than the reference, what was laid out to its edges stays on it.
+  return std::exp2(std::min({w + (h - w) * Clamp01(matchWidthOrHeight), w, h}));
 }
 
 Vec2 Canvas::size() const {

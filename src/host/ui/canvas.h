@@ -1,7 +1,8 @@
 #pragma once
 // The root of a piece of UI drawn over the world. It scales from `referenceResolution` to the
 // screen: with w = log2(screen width / reference width) and h the same for heights, the scale
-// factor is 2^lerp(w, h, matchWidthOrHeight). The canvas object sits at the screen's centre
+// factor is 2^min(lerp(w, h, matchWidthOrHeight), w, h), so the reference rectangle always
+// fits on the screen, whatever its shape. The canvas object sits at the screen's centre
 // with that scale, so world positions below it are screen pixels. Canvases draw by
 // `sortingOrder`, then creation order; a canvas inside another belongs to the outer one.
 #include <vector>

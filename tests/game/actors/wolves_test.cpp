@@ -7,6 +7,7 @@
 
 #include "game/actors/wolf.h"
 #include "game/actors/wolf_spawner.h"
+#include "game/level/farmer.h"
 #include "game/level/win_on_enable.h"
 #include "game/missions/protection_mission.h"
 #include "game/support/field.h"
@@ -217,6 +218,24 @@ TEST(Wolves, TheLossIsDecidedOnceAndNeverAfterAWin) {
   ASSERT_TRUE(won.field.win->activeSelf());
   late->GameOverLost();
   EXPECT_FALSE(won.Lost());
+
+  // With bones to throw the manager stays on after the win while the farmer throws them:
+  // a wolf reaching a sheep then still loses nothing.
+  WolfField throwing;
+  throwing.level.rewardAmount = 2;
+  auto* farmerObject = throwing.field.Make("Farmer");
+  farmerObject->AddComponent<host::Animator>();
+  auto* farmer = farmerObject->AddComponent<Farmer>();
+  farmer->state = {0};
+  throwing.manager->farmer = farmer;
+  WolfSpawner* during = throwing.Spawner(1);
+  throwing.field.Step();
+  throwing.manager->CheckAllGoals();
+  ASSERT_TRUE(throwing.manager->enabled()) << "still waiting for the bones";
+  ASSERT_TRUE(throwing.manager->Won());
+  during->GameOverLost();
+  EXPECT_FALSE(throwing.Lost());
+  EXPECT_TRUE(throwing.manager->enabled());
 }
 
 TEST(Wolves, TheDogScaresAWolfWhoseArrowStaysBehindHidden) {

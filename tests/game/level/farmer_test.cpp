@@ -209,7 +209,8 @@ TEST_F(FarmerTest, AFarmerWithoutABoneToThrowStillEndsTheLevelAndPays) {
   EXPECT_TRUE(host::Log::Contains("Farmer on 'Farmer': no animation controller plays the throw"));
   EXPECT_TRUE(host::Log::Contains("Farmer on 'Farmer': Bone is not set"));
   EXPECT_TRUE(field.win->activeSelf());
-  EXPECT_EQ(counter->text, "2");
+  // No star targets: the win earns all three stars, which pay five times the reward.
+  EXPECT_EQ(counter->text, "10");
 }
 
 // No active farmer, or nothing for him to throw: the win screen comes in the same step as the

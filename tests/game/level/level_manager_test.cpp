@@ -32,7 +32,7 @@ struct LevelManagerTest : ::testing::Test {
 TEST_F(LevelManagerTest, BestTimeRules) {
   struct Case {
     float before, after;
-  } cases[] = {{-1, 42.5f}, {30, 30}, {50, 42.5f}, {0, 0}};
+  } cases[] = {{-1, 42.5f}, {30, 30}, {50, 42.5f}, {0, 42.5f}};
   for (auto c : cases) {
     SCOPED_TRACE(c.before);
     Field f;

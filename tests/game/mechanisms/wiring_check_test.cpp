@@ -2,6 +2,7 @@
 // naming the file and the field, and the check's exit code says so.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "game/support/check_dir.h"
@@ -73,6 +74,17 @@ TEST_F(WiringCheckTest, EachWiringFaultGivesItsLine) {
     c.make(scene);
     EXPECT_EQ(Check(scene), std::vector<std::string>{c.line});
   }
+}
+
+TEST_F(WiringCheckTest, EntriesOfTheWrongShapeAreProblemsInEveryPass) {
+  const std::vector<std::string> lines = Check(json::parse(
+      R"({"objects":[{"name":5,"tag":[],"components":[{"type":"SheepMovement"},{"type":7}]}]})"));
+  auto has = [&](const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  };
+  EXPECT_TRUE(has("examples/Wiring.json: /objects/0/name: ")) << ::testing::PrintToString(lines);
+  EXPECT_TRUE(has("examples/Wiring.json: /objects/0/components/1/type: ")) << ::testing::PrintToString(lines);
+  EXPECT_FALSE(has("check stopped")) << ::testing::PrintToString(lines);
 }
 
 TEST_F(WiringCheckTest, TheCommandExitsWithOneOnAWiringFault) {

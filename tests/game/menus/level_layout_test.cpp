@@ -135,7 +135,7 @@ TEST_F(LevelLayout, TheBestTimeShowsADashUntilTheLevelIsWon) {
   struct Case {
     float result;
     const char* shown;
-  } cases[] = {{-1, "-"}, {0, "0"}, {37.2f, "37.2"}, {125.5f, "125.5"}, {1234.5678f, "1234.568"}};
+  } cases[] = {{-1, "-"}, {0, "-"}, {37.2f, "0:37.2"}, {125.5f, "2:05.5"}, {1234.5678f, "20:34.6"}};
   for (const Case& c : cases) EXPECT_EQ(game::OpenLevelPreview::FormatBestTime(c.result), c.shown) << c.result;
 }
 

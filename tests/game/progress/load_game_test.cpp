@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/progress/save_record.h"
 #include "game/support/progress_world.h"
 #include "host/core/scene.h"
@@ -63,7 +65,7 @@ TEST(SaveRecord, IsCompactInDeclaredOrderWithSharedLevelsWrittenOnce) {
 
   const std::string level = R"("icon":"","rewardAmount":0,"LevelName":"","IsCutScene":false,"IsSpecial":false,)"
                             R"("price":0,"Title":"","img_texture_preview":"",)";
-  const std::string expected =
+  const std::string older =
       R"({"AllLevels":[)"
       R"({"currentSceneName":"Level1","NextLevel":)"
       R"({"$id":"1","currentSceneName":"Level2","NextLevel":null,)" + level + R"("result":12.3,"Available":true},)"
@@ -76,6 +78,11 @@ TEST(SaveRecord, IsCompactInDeclaredOrderWithSharedLevelsWrittenOnce) {
       R"("BonesCollected":7,"currentLevel":"Level2","CurrentSkin":"gold",)"
       R"("DogSkins":[{"SkinName":"default_skin","available":true,"price":0},)"
       R"({"SkinName":"gold","available":true,"price":50}]})";
+  // The star members come last in each level, after what saves held before them.
+  std::string expected = older;
+  for (std::string at : {R"("Available":true})", R"("Available":false})"})
+    for (std::size_t p = expected.find(at); p != std::string::npos; p = expected.find(at, p + at.size()))
+      expected.insert(p + at.size() - 1, R"(,"starsBy":"Time","starTargets":[],"stars":0)");
   EXPECT_EQ(host::test::ReadText(w.SaveFile()), expected);
 
   // Read back: new records, with every "$ref" resolved to the record that carried the "$id".
@@ -87,6 +94,12 @@ TEST(SaveRecord, IsCompactInDeclaredOrderWithSharedLevelsWrittenOnce) {
   EXPECT_EQ(levels[1]->NextLevel.get(), nullptr);
   for (std::size_t i = 0; i < 3; ++i) EXPECT_NE(levels[i].get(), r.levels[i].get()) << "never the assets";
   EXPECT_EQ(saved.record->DogSkins[1]->SkinName, "gold");
+  EXPECT_TRUE(Log::Lines().empty()) << Log::Lines().front();
+
+  // A save from before the stars reads without a problem, every level at 0 stars.
+  SavedProgress old = ReadSaveRecord(nlohmann::json::parse(older), "gameProgress");
+  EXPECT_EQ(old.problems, 0u);
+  for (auto& l : old.record->AllLevels) EXPECT_EQ(l->stars, 0);
   EXPECT_TRUE(Log::Lines().empty()) << Log::Lines().front();
 }
 
@@ -201,7 +214,7 @@ TEST(LoadGame, SkipsMembersThatAreMissingOrOfTheWrongTypeAndNamesThem) {
   EXPECT_EQ(LevelsOf(r.progress), (std::vector<LevelValues>{{false, 2.5f}, {false, -1}, {false, -1}, {true, -1}}));
   EXPECT_EQ(r.progress.BonesCollected, 5);
   EXPECT_EQ(r.progress.currentLevel, "Level1");
-  EXPECT_EQ(r.progress.CurrentSkin, "gold");
+  EXPECT_EQ(r.progress.CurrentSkin, "default_skin") << "no skin named gold: the authored skin stands";
   EXPECT_EQ(SkinsOf(r.progress), std::vector<bool>{false});
   for (const char* line : {"gameProgress: /AllLevels/0/Available: must be true or false",
                            "gameProgress: /AllLevels/1/$ref: names no \"$id\"", "gameProgress: /AllLevels/2: must be",
@@ -212,8 +225,9 @@ TEST(LoadGame, SkipsMembersThatAreMissingOrOfTheWrongTypeAndNamesThem) {
   // Valid JSON of the wrong shape is read as nothing; it is not damaged, so it stays.
   Log::Clear();
   host::test::WriteText(w.SaveFile(), "[1,2]");
+  r.progress.CurrentSkin = "silver";
   Loader(w, r.progress).LoadProgress();
-  EXPECT_EQ(r.progress.CurrentSkin, "gold");
+  EXPECT_EQ(r.progress.CurrentSkin, "silver");
   EXPECT_TRUE(Log::Contains("gameProgress: /: must be an object"));
 }
 
@@ -250,6 +264,61 @@ TEST(LoadGame, AFileReadOnlyInPartIsCopiedAsideBeforeTheNextSaveWritesOverIt) {
   LoadGame::SaveGameProgress();
   Loader(w, r.progress).LoadProgress();
   EXPECT_EQ(host::test::Names(w.dataDir), std::vector<std::string>{"gameProgress"});
+}
+
+TEST(LoadGame, SavedValuesTheGameCannotUseFallBackWithALineEachAndTheFileIsKept) {
+  struct Case {
+    const char* what;
+    nlohmann::json values;  // merged over a sound record
+    const char* field;
+    nlohmann::json expected;
+  };
+  const std::vector<Case> cases = {
+      {"a path for a scene", {{"currentLevel", "../../etc/passwd"}}, "currentLevel", "Level1"},
+      {"no such scene", {{"currentLevel", "NoSuchScene"}}, "currentLevel", "Level1"},
+      {"a very long name", {{"currentLevel", std::string(1 << 20, 'L')}}, "currentLevel", "Level1"},
+      {"a skin not owned", {{"CurrentSkin", "gold"}}, "CurrentSkin", "default_skin"},
+      {"no such skin", {{"CurrentSkin", "rainbow"}}, "CurrentSkin", "default_skin"},
+      {"negative bones", {{"BonesCollected", -5}}, "BonesCollected", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgressWorld w;
+    nlohmann::json file = {{"AllLevels", nlohmann::json::array()},
+                           {"BonesCollected", 9},
+                           {"currentLevel", "Level2"},
+                           {"CurrentSkin", "default_skin"},
+                           {"DogSkins", {{{"SkinName", "default_skin"}, {"available", true}, {"price", 0}},
+                                         {{"SkinName", "gold"}, {"available", false}, {"price", 50}}}}};
+    file.update(c.values);
+    const std::string text = file.dump();
+    host::test::WriteText(w.SaveFile(), text);
+    Records r;
+    r.AddLevel("Level1", true, -1);
+    r.AddSkin("default_skin", true);
+    r.AddSkin("gold", false, 50);
+    r.progress.currentLevel = "Level1";
+    r.progress.CurrentSkin = "default_skin";
+    Loader(w, r.progress).LoadProgress();
+
+    const nlohmann::json live = {{"currentLevel", r.progress.currentLevel},
+                                 {"CurrentSkin", r.progress.CurrentSkin},
+                                 {"BonesCollected", r.progress.BonesCollected}};
+    EXPECT_EQ(live[c.field], c.expected);
+    for (const char* other : {"currentLevel", "CurrentSkin", "BonesCollected"})
+      if (std::string(other) != c.field && !c.values.contains(other)) {
+        EXPECT_EQ(live[other], file[other]) << other;
+      }
+    const std::string line = std::string("gameProgress: /") + c.field;
+    EXPECT_EQ(std::count_if(Log::Lines().begin(), Log::Lines().end(),
+                            [&](const std::string& l) { return l.find(line) != std::string::npos; }),
+              1);
+    auto names = host::test::Names(w.dataDir);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(host::test::ReadText(w.dataDir / names[1]), text) << "the player's file is copied aside first";
+    LoadGame::SaveGameProgress();
+    EXPECT_LT(host::test::ReadText(w.SaveFile()).size(), 1000u) << "nothing long is written back";
+  }
 }
 
 }  // namespace

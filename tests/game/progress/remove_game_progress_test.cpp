@@ -62,7 +62,8 @@ TEST(RemoveGameProgress, RestoresANewPlayersStateEachTimeItIsEnabled) {
     host::SettingsStore reread(w.configDir);
     EXPECT_EQ(reread.GetFloat("joystick_size"), 0.5f);
     EXPECT_FALSE(reread.HasKey("privacykey"));
-    EXPECT_EQ(host::test::Names(w.dataDir), std::vector<std::string>{"gameProgress"});
+    EXPECT_EQ(host::test::Names(w.dataDir), (std::vector<std::string>{"gameProgress", "other"}))
+        << "only the game's own files are erased";
     auto saved = w.saves.Load("gameProgress");
     ASSERT_TRUE(saved);
     EXPECT_EQ((*saved)["BonesCollected"], 0);

@@ -7,7 +7,7 @@
 
 #include "host/audio/audio_system.h"
 #include "host/core/host.h"
-#include "host/render/content_root.h"
+#include "host/content/content_root.h"
 
 namespace game::test {
 

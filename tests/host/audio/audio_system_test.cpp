@@ -13,7 +13,8 @@
 #include "host/core/log.h"
 #include "host/core/random.h"
 #include "host/core/scene.h"
-#include "host/render/content_root.h"
+#include "host/platform/mixer_device.h"
+#include "host/content/content_root.h"
 #include "host/services/settings_store.h"
 #include "host/services/test_folder.h"
 
@@ -58,7 +59,7 @@ TEST(Audio, SoundsAreFoundByNameAndABadNameIsRefusedWithOneLine) {
 TEST(Audio, AMachineWithoutASoundDevicePlaysSilentlyWithOneLine) {
   AudioWorld w;
   ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  EXPECT_FALSE(w.audio->OpenDevice());
+  EXPECT_FALSE(w.audio->UseDevice(OpenMixerDevice()));
   ::unsetenv("SDL_AUDIODRIVER");
   ASSERT_EQ(Log::Lines().size(), 1u);
   EXPECT_TRUE(Log::Contains("No sound device ("));

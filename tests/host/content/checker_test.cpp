@@ -76,4 +76,27 @@ TEST_F(CheckerTest, ATranslationMissingFromATableIsNamedWhereItIsUsed) {
   EXPECT_EQ(Lines(), expected);
 }
 
+TEST_F(CheckerTest, WordsOutsideTheTablesAreNamed) {
+  host::RegisterHostTypes();
+  fs::create_directories(dir / "i18n");
+  Write("i18n/languages.json", R"({ "languages": [ { "code": "en" } ] })");
+  Write("i18n/en.json", R"({ "entries": { "menu.play": { "text": "Play" } } })");
+  Write("templates/label.json", R"({ "name": "Label", "components": [ { "type": "Text" } ] })");
+  Write("templates/named.json", R"({ "name": "Named", "components": [
+      { "type": "Text" }, { "type": "LocalizedText", "translationName": "menu.play" } ] })");
+  Write("scenes/Second.json", R"({ "objects": [
+    { "name": "Hard-coded", "components": [ { "type": "Text", "text": "Watch this" } ] },
+    { "name": "Translated", "components": [ { "type": "Text", "text": "Play" }, { "type": "LocalizedText", "translationName": "menu.play" } ] },
+    { "name": "Counter", "components": [ { "type": "Text", "text": "0/10" } ] },
+    { "template": "templates/label.json", "override": { "Text": { "text": "Level" } } },
+    { "template": "templates/named.json", "override": { "Text": { "text": "Play" } } } ] })");
+  std::vector<std::string> expected = {
+      "scenes/Second.json: /objects/3/override/Text/text: shows \"Level\", which is in no translation table: give the "
+      "object a LocalizedText with a translationName, or leave the text empty for the code to fill",
+      "scenes/Second.json: /objects/0/components/0/text: shows \"Watch this\", which is in no translation table: give "
+      "the object a LocalizedText with a translationName, or leave the text empty for the code to fill",
+  };
+  EXPECT_EQ(Lines(), expected);
+}
+
 }  // namespace

@@ -8,7 +8,7 @@
 #include "host/core/log.h"
 #include "host/core/scene_object.h"
 #include "host/render/camera.h"
-#include "host/render/content_root.h"
+#include "host/content/content_root.h"
 #include "host/render/draw_system.h"
 #include "host/render/png_file.h"
 #include "host/render/presentation.h"

@@ -7,7 +7,7 @@
 #include "host/core/log.h"
 #include "host/core/scene_object.h"
 #include "host/render/camera.h"
-#include "host/render/content_root.h"
+#include "host/content/content_root.h"
 #include "host/render/line_renderer.h"
 #include "host/render/png_file.h"
 #include "host/render/sprite_renderer.h"

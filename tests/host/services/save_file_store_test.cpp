@@ -117,40 +117,79 @@ TEST_F(SaveFileStoreTest, AFileWeMayNotReadIsLeftInPlaceAndNotSavedOver) {
 
 TEST_F(SaveFileStoreTest, TemporaryFilesOfKilledSavesAreRemovedAtStart) {
   ASSERT_TRUE(store.Save("gameProgress", json{{"a", 1}}));
-  WriteText(data / ".gameProgress.tmp-Ab3xYz", "{\"a\":");
-  WriteText(data / ".other.tmp-000000", "");
-  // Not ours: another name, or a temporary file of a writer that is still alive.
-  WriteText(data / ".gameProgress.tmp-toolong1", "x");
-  WriteText(data / "gameProgress.tmp-abcdef", "x");
-  WriteText(data / ".busy.tmp-123456", "x");
-  const int fd = ::open((data / ".busy.tmp-123456").c_str(), O_RDONLY);
+  WriteText(data / ".gameProgress.flockwork-tmp-Ab3xYz", "{\"a\":");
+  WriteText(data / ".other.flockwork-tmp-000000", "");
+  // Not ours: another program's temporary files, other names, or a temporary file of a
+  // writer that is still alive.
+  WriteText(data / ".bashrc.tmp-abcdef", "x");
+  WriteText(data / ".gameProgress.tmp-Ab3xYz", "x");
+  WriteText(data / ".gameProgress.flockwork-tmp-toolong1", "x");
+  WriteText(data / "gameProgress.flockwork-tmp-abcdef", "x");
+  WriteText(data / ".busy.flockwork-tmp-123456", "x");
+  const int fd = ::open((data / ".busy.flockwork-tmp-123456").c_str(), O_RDONLY);
   ASSERT_EQ(::flock(fd, LOCK_EX), 0);
 
   SaveFileStore restarted(data);
   ::close(fd);
-  EXPECT_EQ(Names(data), (std::vector<std::string>{".busy.tmp-123456", ".gameProgress.tmp-toolong1",
-                                                   "gameProgress", "gameProgress.tmp-abcdef"}));
+  EXPECT_EQ(Names(data), (std::vector<std::string>{".bashrc.tmp-abcdef", ".busy.flockwork-tmp-123456",
+                                                   ".gameProgress.flockwork-tmp-toolong1", ".gameProgress.tmp-Ab3xYz",
+                                                   "gameProgress", "gameProgress.flockwork-tmp-abcdef"}));
   EXPECT_EQ(restarted.Load("gameProgress"), (json{{"a", 1}}));
 }
 
-TEST_F(SaveFileStoreTest, DeleteAllEmptiesTheFolderButNothingOutsideIt) {
+TEST_F(SaveFileStoreTest, EraseRemovesTheRecordItsDamagedCopiesAndTemporariesAndNothingElse) {
   ASSERT_TRUE(store.Save("gameProgress", json{{"a", 1}}));
   ASSERT_TRUE(store.Save("other", json::array()));
+  WriteText(data / "gameProgress.damaged-20260101T000000", "{");
+  WriteText(data / "gameProgress.damaged-20260101T000000-2", "{");
+  WriteText(data / ".gameProgress.flockwork-tmp-Ab3xYz", "{");
+  // Someone else's, sharing the folder.
+  WriteText(data / "my_notes.txt", "x");
+  WriteText(data / ".bashrc.tmp-abcdef", "x");
   WriteText(data / "sub" / "deeper" / "file", "x");
+  WriteText(data / "gameProgress.damaged-folder" / "file", "x");
+  WriteText(data / "gameProgressX", "x");
   WriteText(temp.root() / "outside" / "keep", "x");
-  fs::create_directory_symlink(temp.root() / "outside", data / "link");
+  fs::create_directory_symlink(temp.root() / "outside", data / "gameProgress.damaged-link");
 
-  store.DeleteAll();
-  EXPECT_TRUE(fs::is_directory(data));
-  EXPECT_TRUE(Names(data).empty());
-  EXPECT_EQ(ReadText(temp.root() / "outside" / "keep"), "x") << "a link is removed, not followed";
+  store.Erase("gameProgress");
+  EXPECT_EQ(Names(data), (std::vector<std::string>{".bashrc.tmp-abcdef", "gameProgress.damaged-folder",
+                                                   "gameProgress.damaged-link", "gameProgressX", "my_notes.txt",
+                                                   "other", "sub"}));
+  EXPECT_EQ(ReadText(data / "sub" / "deeper" / "file"), "x");
+  EXPECT_EQ(ReadText(temp.root() / "outside" / "keep"), "x");
   EXPECT_EQ(store.Load("gameProgress"), std::nullopt);
+
+  // A folder in the record's place is not ours to remove either.
+  fs::create_directories(data / "gameProgress" / "inside");
+  store.Erase("gameProgress");
+  EXPECT_TRUE(fs::is_directory(data / "gameProgress" / "inside"));
 
   Log::Clear();
   SaveFileStore missing(temp.root() / "never-made");
-  missing.DeleteAll();
-  EXPECT_FALSE(fs::exists(temp.root() / "never-made"));
+  missing.Erase("gameProgress");
   EXPECT_FALSE(Log::Contains("cannot"));
+}
+
+TEST_F(SaveFileStoreTest, ASecondStoreOnTheSameFolderSaysSoOnceAndNeverWrites) {
+  ASSERT_TRUE(store.Save("gameProgress", json{{"BonesCollected", 5}}));
+  Log::Clear();
+  {
+    SaveFileStore second(data);
+    EXPECT_FALSE(second.writable());
+    EXPECT_EQ(Log::Lines().size(), 1u);
+    EXPECT_TRUE(Log::Contains("another copy of the game is using " + data.string()));
+    EXPECT_EQ(second.Load("gameProgress"), (json{{"BonesCollected", 5}})) << "it still reads";
+    EXPECT_FALSE(second.Save("gameProgress", json{{"BonesCollected", 0}}));
+    second.Erase("gameProgress");
+    // A file it finds damaged stays where it is for the first copy.
+    WriteText(data / "broken", "{");
+    EXPECT_EQ(second.Load("broken"), std::nullopt);
+    EXPECT_EQ(ReadText(data / "broken"), "{");
+  }
+  EXPECT_EQ(store.Load("gameProgress"), (json{{"BonesCollected", 5}}));
+  EXPECT_TRUE(store.writable());
+
 }
 
 TEST_F(SaveFileStoreTest, RefusesIdentifiersThatAreNotPlainFileNames) {

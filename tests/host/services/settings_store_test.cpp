@@ -64,7 +64,7 @@ TEST_F(SettingsStoreTest, AnIntReadsAsAFloatButAFloatNotAsAnInt) {
 
 TEST_F(SettingsStoreTest, TemporaryFilesOfAKilledWriteAreRemovedAtStart) {
   SettingsStore(config).SetInt("privacykey", 1);
-  WriteText(config / ".settings.json.tmp-q1w2e3", "{");
+  WriteText(config / ".settings.json.flockwork-tmp-q1w2e3", "{");
   EXPECT_EQ(SettingsStore(config).GetInt("privacykey"), 1);
   EXPECT_EQ(Names(config), std::vector<std::string>{"settings.json"});
 }

@@ -21,7 +21,9 @@ TEST(CanvasScale, FollowsTheScreenFromTheReferenceResolution) {
     float match, scale;
   } cases[] = {
       {1920, 1080, 0, 1},      {1280, 720, 0, 2.0f / 3},  {1280, 720, 1, 2.0f / 3},
-      {2400, 1080, 0, 1.25f},  {2400, 1080, 1, 1},        {2400, 1080, 0.5f, std::sqrt(1.25f)},
+      {2400, 1080, 1, 1},      {3840, 1080, 0, 1},        {1920, 1440, 1, 1},
+      // Matching one side alone would push the reference rectangle off the other.
+      {2400, 1080, 0, 1},      {2400, 1080, 0.5f, 1},     {800, 600, 0.5f, 800.0f / 1920}, {390, 844, 0.5f, 390.0f / 1920},
   };
   for (const Case& c : cases) {
     Host host;

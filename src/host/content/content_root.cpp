@@ -1,4 +1,4 @@
-#include "host/render/content_root.h"
+#include "host/content/content_root.h"
 
 namespace host {
 

@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-#include "host/audio/audio_device.h"
+#include "host/platform/mixer_device.h"
 #include "host/core/log.h"
 
 namespace host {

@@ -1,6 +1,6 @@
 #include <SDL.h>
 
-#include "host/services/localization.h"
+#include "host/platform/system_locales.h"
 
 namespace host {
 
