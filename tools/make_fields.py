@@ -352,7 +352,7 @@ def bonus1():
     f.tufts = 30
     f.fixed_camera(0, 0)
     f.extra.append({"name": "Special level", "components": [{"type": "UnlockSpecialLevel"}]})
-    write(f, "bonus1", "Bonus1", "Bonus", "The Orchard", 15)
+    write(f, "bonus1", "Bonus1", "Orchard", "The Orchard", 15)
 
 @field
 def gates():
@@ -636,8 +636,8 @@ def clock(f, seconds):
                              {"type": "LocalizedText", "translationName": "level.timeUp"}]}]}]})
 
 
-def bonus(f, record, scene, title, reward, price):
-    write(f, record, scene, "Bonus", title, reward, {"IsSpecial": True, "price": price})
+def bonus(f, record, scene, name, title, reward, price):
+    write(f, record, scene, name, title, reward, {"IsSpecial": True, "price": price})
 
 
 @field
@@ -653,7 +653,7 @@ def bonus2():
     f.tufts = 30
     f.fixed_camera(0, 0)
     clock(f, 120)
-    bonus(f, "bonus2", "Bonus2", "Against the Clock", 15, 40)
+    bonus(f, "bonus2", "Bonus2", "Clock", "Against the Clock", 15, 40)
 
 
 @field
@@ -670,7 +670,7 @@ def bonus3():
     f.tufts = 30
     f.fixed_camera(0, 0)
     night(f)
-    bonus(f, "bonus3", "Bonus3", "Night Watch", 18, 50)
+    bonus(f, "bonus3", "Bonus3", "Night", "Night Watch", 18, 50)
 
 
 @field
@@ -684,7 +684,7 @@ def bonus4():
     f.farmer = (-6, 7.5)
     f.tufts = 40
     f.fixed_camera(0, 0)
-    bonus(f, "bonus4", "Bonus4", "The Big Flock", 20, 60)
+    bonus(f, "bonus4", "Bonus4", "Big Flock", "The Big Flock", 20, 60)
 
 
 @field
@@ -699,7 +699,7 @@ def bonus5():
     f.farmer = (0, 7)
     f.tufts = 30
     f.fixed_camera(0, 0)
-    bonus(f, "bonus5", "Bonus5", "Hide and Seek", 18, 70)
+    bonus(f, "bonus5", "Bonus5", "Hide and Seek", "Hide and Seek", 18, 70)
 
 
 @field
@@ -715,18 +715,18 @@ def bonus6():
     f.farmer = (0, 7.5)
     f.tufts = 34
     f.fixed_camera(0, 0)
-    bonus(f, "bonus6", "Bonus6", "Three Barns", 22, 80)
+    bonus(f, "bonus6", "Bonus6", "Three Barns", "Three Barns", 22, 80)
 
 
 # ---------------------------------------------------------------- the chain
 # Each chapter's levels in the order they are played (set by the measured figures in
 # content/notes/campaign.md); the last level of a chapter leads to the first of the next.
 CHAPTERS = {
-    "chapter1": ["tutorial", "level1", "millpond", "cutscene1", "level2", "hedgerows", "twoflocks", "brookside",
-                 "gates", "longmeadow", "park"],
-    "chapter2": ["cutscene2", "level3", "hillgate", "crossing", "barn", "tractor", "highbarn", "shearing", "lake",
+    "chapter1": ["tutorial", "level1", "millpond", "cutscene1", "gates", "level2", "hedgerows", "brookside",
+                 "longmeadow", "twoflocks", "park"],
+    "chapter2": ["cutscene2", "level3", "tractor", "crossing", "highbarn", "hillgate", "barn", "shearing", "lake",
                  "wolves"],
-    "chapter3": ["cutscene3", "firstsnow", "tarns", "shieling", "drifts", "cairns", "fellgate", "whiteout",
+    "chapter3": ["cutscene3", "firstsnow", "tarns", "fellgate", "cairns", "whiteout", "shieling", "drifts",
                  "winterfold"],
 }
 
