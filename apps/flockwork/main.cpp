@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "editor/editor_app.h"
+#include "editor/win_probe.h"
 #include "game/autopilot/autopilot.h"
 #include "game/register.h"
 #include "game/session.h"
@@ -43,6 +45,29 @@ static host::DisplayOptions DisplayFor(const AppOptions& o) {
   return host::DisplayOptions::Window(o.width, o.height);
 }
 
+static int RunEdit(const AppOptions& o) {
+  if (!o.resaveIn.empty()) return editor::Resave(o.resaveIn, o.resaveOut);
+  game::RegisterGameTypes();
+  fs::path content = o.content.empty() ? DefaultContent() : fs::path(o.content);
+  if (!o.probeScene.empty())
+    return editor::RunProbe(content, o.probeScene, static_cast<unsigned>(o.seed.value_or(1)), o.seconds.value_or(300));
+  if (o.scene.empty()) {
+    std::fprintf(stderr, "flockwork edit: name the scene to edit (a scene of project.json, or a new name)\n%s", Usage());
+    return 2;
+  }
+  editor::EditOptions e;
+  e.content = content;
+  e.scene = o.scene;
+  e.display = DisplayFor(o);
+  e.seconds = o.seconds;
+  e.screenshot = o.screenshot;
+  if (!o.inputFile.empty()) {
+    e.script = host::LoadInputScript(o.inputFile);
+    if (!e.script) return 2;
+  }
+  return editor::RunEditor(e);
+}
+
 int main(int argc, char** argv) {
   AppOptions o;
   std::string error = ParseOptions(argc, argv, o);
@@ -55,6 +80,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (o.check) return RunCheck(o);
+  if (o.edit) return RunEdit(o);
 
   // A replay is the seed and the input of a recording.
   std::optional<host::InputScript> script;

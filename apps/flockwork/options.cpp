@@ -27,7 +27,9 @@ const char* Usage() {
          "                 [--screenshot FILE.png] [--size WxH]\n"
          "                 [--data-dir DIR] [--config-dir DIR] [--content DIR] [--adverts ready|none|failing]\n"
          "                 [--language CODE]\n"
-         "       flockwork check [DIR]\n";
+         "       flockwork check [DIR]\n"
+         "       flockwork edit SCENE [--content DIR] [--size WxH] [--input FILE] [--seconds S] [--screenshot FILE.png]\n"
+         "       flockwork edit --resave FILE OUT\n";
 }
 
 std::string ParseOptions(int argc, char** argv, AppOptions& o) {
@@ -44,6 +46,17 @@ std::string ParseOptions(int argc, char** argv, AppOptions& o) {
     if (a == "check" && i == 1) {
       o.check = true;
       if (i + 1 < argc && argv[i + 1][0] != '-') o.checkDir = argv[++i];
+    } else if (a == "edit" && i == 1) {
+      o.edit = true;
+      if (i + 1 < argc && argv[i + 1][0] != '-') o.scene = argv[++i];
+    } else if (a == "--edit") {
+      o.edit = true;
+    } else if (a == "--resave") {
+      if (i + 2 >= argc) return "--resave needs a file to read and a file to write";
+      o.resaveIn = argv[++i];
+      o.resaveOut = argv[++i];
+    } else if (a == "--probe") {
+      if (!value(o.probeScene)) return "--probe needs a scene name";
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--headless") {

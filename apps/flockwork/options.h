@@ -22,6 +22,10 @@ struct AppOptions {
   bool stateHash = false;
   bool watch = false;
   bool help = false;
+  // The level editor: `edit SCENE` or --edit with --scene; --resave IN OUT saves a file back
+  // unchanged without a window; --probe SCENE is one "can it be won?" run of the editor's.
+  bool edit = false;
+  std::string resaveIn, resaveOut, probeScene;
 };
 
 // Returns an error text, or empty when the line was understood.

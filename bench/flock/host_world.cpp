@@ -1,5 +1,5 @@
-// The game itself: a headless host wired as the game wires it (project layers and step, the
-// 2D world, the headless presentation), fences as body-less box colliders on "Fences", and
+// The game itself: a headless host wired as the game wires it (InstallEngine: the project's
+// layers and step, the 2D and 3D worlds, animation, the headless presentation), fences as body-less box colliders on "Fences", and
 // every sheep a copy of content/templates/sheep.json under a "Flock" object, as in Level1.
 // A step is one Host::Frame of one physics step: start pass, SheepMovement, the 2D world
 // (Box2D, the trigger index and its delivery), routines, frame hooks, the (empty) draw.
@@ -15,8 +15,7 @@
 #include "host/physics2d/body2d.h"
 #include "host/physics2d/box_collider2d.h"
 #include "host/physics2d/physics_world.h"
-#include "host/content/content_root.h"
-#include "host/setup/install_presentation.h"
+#include "host/setup/install_engine.h"
 
 namespace flockbench {
 namespace {
@@ -30,15 +29,10 @@ class HostWorld : public BenchWorld {
     host_ = std::make_unique<host::Host>();
     host_->SetSceneSource(content_.get());
     host_->Provide<host::ContentLibrary>(content_.get());
-    const host::ProjectSettings& project = content_->project();
-    host_->clock().fixedDeltaTime = kStep;
-    host::Physics2DSettings physics;
-    physics.step = kStep;
-    physics.collides = project.collides;
-    physics.layerNames = project.layers;
-    world_ = host_->AddSystem(std::make_unique<host::Physics2DWorld>(physics));
-    host::SetContentRoot(contentDir);
-    presentation_ = host::InstallPresentation(*host_, host::DisplayOptions::Headless());
+    host::ProjectSettings project = content_->project();
+    project.physicsStep = kStep;
+    engine_ = host::InstallEngine(*host_, project, host::DisplayOptions::Headless());
+    world_ = host_->Get<host::Physics2DWorld>();
 
     host::Scene& scene = host_->scene();
     host::SceneObject* fences = scene.CreateObject("Pasture fence");
@@ -64,7 +58,7 @@ class HostWorld : public BenchWorld {
   }
 
   ~HostWorld() override {
-    presentation_.reset();
+    engine_ = {};
     host_.reset();
   }
 
@@ -93,7 +87,7 @@ class HostWorld : public BenchWorld {
  private:
   std::unique_ptr<host::ContentLibrary> content_;
   std::unique_ptr<host::Host> host_;
-  std::unique_ptr<host::Presentation> presentation_;
+  host::InstalledEngine engine_;
   host::Physics2DWorld* world_ = nullptr;
   std::vector<host::Body2D*> bodies_;
 };

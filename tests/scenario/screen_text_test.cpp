@@ -23,7 +23,10 @@
 #include "host/content/instantiate.h"
 #include "host/core/scene.h"
 #include "host/core/scene_object.h"
+#include "host/ui/button.h"
 #include "host/ui/canvas.h"
+#include "host/ui/grow_with_text.h"
+#include "host/ui/image.h"
 #include "host/ui/scroll_view.h"
 #include "host/ui/text.h"
 #include "host/ui/ui_event_system.h"
@@ -102,6 +105,9 @@ bool UnderCanvas(const host::SceneObject& o) {
   return false;
 }
 
+using Vec2 = host::Vec2;
+using Vec2Pair = std::pair<host::Vec2, host::Vec2>;
+
 struct ScreenTextTest : ::testing::TestWithParam<std::string> {
   ScreenTextTest() : data("screen-text-data"), config("screen-text-config") {}
 
@@ -120,6 +126,18 @@ struct ScreenTextTest : ::testing::TestWithParam<std::string> {
   }
 
   host::Scene& scene() { return session->host().scene(); }
+
+  static Vec2Pair Bounds(const host::SceneObject& o) {
+    auto* r = o.GetComponent<host::UiRect>();
+    if (!r) return {};
+    auto c = r->WorldCorners();
+    Vec2Pair b{c[0].xy(), c[0].xy()};
+    for (const auto& p : c) {
+      b.first = {std::min(b.first.x, p.x), std::min(b.first.y, p.y)};
+      b.second = {std::max(b.second.x, p.x), std::max(b.second.y, p.y)};
+    }
+    return b;
+  }
 
   // Measures the texts shown under `root` (every root canvas when none): each inside its
   // rectangle and the screen, and none over another of the same canvas.
@@ -160,6 +178,20 @@ struct ScreenTextTest : ::testing::TestWithParam<std::string> {
       if (acrossWindow) continue;
       if (f.drawnMin.x < -kSlack || f.drawnMax.x > w + kSlack || f.drawnMin.y < -kSlack || f.drawnMax.y > h + kSlack)
         faults.push_back(what + " is cut by the screen's edge: drawn " + box({f.drawnMin, f.drawnMax}));
+      // A button's label stays on its button, and clear of the badges beside it there.
+      if (host::SceneObject* parent = t->object().parentObject(); parent && parent->GetComponent<host::Button>()) {
+        Vec2Pair b = Bounds(*parent);
+        if (f.drawnMin.x < b.first.x - kSlack || f.drawnMax.x > b.second.x + kSlack || f.drawnMin.y < b.first.y - kSlack ||
+            f.drawnMax.y > b.second.y + kSlack)
+          faults.push_back(what + " spills past its button: drawn " + box({f.drawnMin, f.drawnMax}) + " on " + box(b));
+        for (host::SceneObject* badge : parent->Children()) {
+          if (badge == &t->object() || !badge->activeInHierarchy() || !badge->GetComponent<host::Image>()) continue;
+          Vec2Pair g = Bounds(*badge);
+          float ox = std::min(f.drawnMax.x, g.second.x) - std::max(f.drawnMin.x, g.first.x);
+          float oy = std::min(f.drawnMax.y, g.second.y) - std::max(f.drawnMin.y, g.first.y);
+          if (ox > kSlack && oy > kSlack) faults.push_back(what + " runs onto the badge " + badge->name);
+        }
+      }
       seen.push_back({t, f, t->canvas() ? t->canvas()->rootCanvas() : nullptr});
     }
     for (std::size_t i = 0; i < seen.size(); ++i)
@@ -220,6 +252,24 @@ struct ScreenTextTest : ::testing::TestWithParam<std::string> {
     }
   }
 
+  // Numbers that grow (those a GrowWithText frames) at their longest: five digits a part.
+  void CheckGrownNumbers() {
+    for (host::GrowWithText* g : scene().FindAll<host::GrowWithText>()) {
+      host::Text* t = g->text.get();
+      if (!t) continue;
+      std::string was = t->text, longest;
+      for (char c : was)
+        if (c < '0' || c > '9') longest += c;
+        else if (longest.empty() || longest.back() != '9') longest += "99999";
+      if (longest.empty()) longest = "99999";
+      t->SetText(longest);
+      g->OnLateFrame();  // where it grows to the number, before the frame is drawn
+      Check(PathOf(g->object()) + " at " + longest, &g->object());
+      t->SetText(was);
+      g->OnLateFrame();
+    }
+  }
+
   // Every phrase of every narration, whole, in its window.
   void CheckNarrations() {
     for (game::NarrateScript* n : scene().FindAll<game::NarrateScript>(true)) {
@@ -250,7 +300,6 @@ struct ScreenTextTest : ::testing::TestWithParam<std::string> {
     }
   }
 
-  using Vec2Pair = std::pair<host::Vec2, host::Vec2>;
   testing_support::TempDir data, config;
   std::unique_ptr<game::GameSession> session;
   std::string where;
@@ -267,6 +316,7 @@ TEST_P(ScreenTextTest, EveryTextFitsItsBoxAndTheScreenInEveryLanguageAndShape) {
       CheckWindows();
       CheckNarrations();
       CheckPanels();
+      CheckGrownNumbers();
       if (GetParam() == "MainMenu") CheckLoneTemplates();
     }
   std::string all;

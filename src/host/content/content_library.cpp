@@ -173,9 +173,15 @@ std::string ContentLibrary::SceneName(int i) const {
 }
 
 std::vector<SceneObject*> ContentLibrary::BuildSceneObjects(Host& host, const std::string& rel, Problems& p) {
-  std::vector<SceneObject*> roots;
   json j;
-  if (!ReadJson(rel, j, p)) return roots;
+  if (!ReadJson(rel, j, p)) return {};
+  return BuildSceneObjects(host, j, rel, p);
+}
+
+std::vector<SceneObject*> ContentLibrary::BuildSceneObjects(Host& host, const json& j, const std::string& rel,
+                                                            Problems& p,
+                                                            std::function<void(const std::string&, SceneObject&)> onBuilt) {
+  std::vector<SceneObject*> roots;
   if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
     p.Add(rel, "/objects", "must be an array of objects");
     return roots;
@@ -184,6 +190,7 @@ std::vector<SceneObject*> ContentLibrary::BuildSceneObjects(Host& host, const st
     if (k != "objects" && k != "comment") p.Add(rel, std::string("/") + PointerToken(k), "is not a member of a scene");
   ObjectBuilder builder(host, this, p);
   builder.CheckObjectNames();
+  if (onBuilt) builder.OnBuilt(std::move(onBuilt));
   const json& objects = j["objects"];
   for (std::size_t i = 0; i < objects.size(); ++i)
     if (SceneObject* o = builder.Build(objects[i], rel, "/objects/" + std::to_string(i), nullptr)) roots.push_back(o);

@@ -2,6 +2,7 @@
 // The content folder: project settings, scenes, templates and data assets.
 // Each asset is loaded once and shared by every reference for the whole run.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,6 +51,11 @@ class ContentLibrary : public SceneSource {
   bool BuildScene(Host& host, const std::string& name) override;
   // Builds a scene file's objects without bringing them into the scene (the checker's dry run).
   std::vector<SceneObject*> BuildSceneObjects(Host& host, const std::string& relPath, Problems& problems);
+  // The same from a scene already read (the editor's document); `onBuilt` hears of every
+  // object the file describes, with its JSON pointer.
+  std::vector<SceneObject*> BuildSceneObjects(Host& host, const nlohmann::json& scene, const std::string& relPath,
+                                              Problems& problems,
+                                              std::function<void(const std::string&, SceneObject&)> onBuilt = {});
 
  private:
   bool SafeRelative(const std::string& relPath) const;

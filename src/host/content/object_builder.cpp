@@ -168,6 +168,7 @@ SceneObject* ObjectBuilder::BuildNode(const json& j, const std::string& file, co
   }
   ReportOtherMembers(j, kNodeKeys, file, ptr, "an object", problems_);
   SceneObject* o = host_.scene().CreateObject("Object", parent, false);
+  if (onBuilt_ && instance_.file.empty()) onBuilt_(ptr, *o);
   ApplyObjectHeader(*o, j, file, ptr, scope);
   if (auto it = j.find("components"); it != j.end()) {
     if (!it->is_array()) problems_.Add(file, ptr + "/components", "must be an array");
@@ -241,6 +242,7 @@ SceneObject* ObjectBuilder::BuildInstance(const json& j, const std::string& file
                           : BuildNode(*tree, path, "", parent, inner, depth + 1);
   if (outermost) instance_ = {};
   if (!root) return nullptr;
+  if (onBuilt_ && outermost) onBuilt_(ptr, *root);
   ReportOtherMembers(j, kInstanceKeys, file, ptr, "a template instance", problems_);
   ApplyObjectHeader(*root, j, file, ptr, scope);
   if (auto it = j.find("override"); it != j.end()) {
@@ -275,6 +277,7 @@ void ObjectBuilder::ReadFields() {
     JsonFieldReader reader(*job.fields, job.file, job.pointer, resolver, problems_);
     if (job.isOverride) reader.SkipRequired();
     job.component->Describe(reader);
+    job.component->MarkFieldsRead();
     reader.ReportUnknown({"type", "enabled", "comment"});
     if (!job.isOverride) built_.push_back(job);
   }

@@ -2,6 +2,7 @@
 // Builds scene objects from JSON: scene files, template files and copies of live objects.
 // Structure first (objects, components, ids), then fields, so references may point forward.
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ class ObjectBuilder {
   void ValidateScene();
   // Object names in fields are checked against this file's objects (a scene file).
   void CheckObjectNames() { checkObjectNames_ = true; }
+  // Called for every object the file itself describes (not the insides of its template
+  // copies), with its JSON pointer: the editor's map from objects to their place in the file.
+  using BuiltCallback = std::function<void(const std::string& pointer, SceneObject& object)>;
+  void OnBuilt(BuiltCallback f) { onBuilt_ = std::move(f); }
 
  private:
   using Scope = std::map<std::string, SceneObject*>;
@@ -79,6 +84,7 @@ class ObjectBuilder {
   std::vector<Job> built_;  // every component's own job, for the Validate hooks
   Place instance_;          // the outermost template instance being built, if any
   bool checkObjectNames_ = false;
+  BuiltCallback onBuilt_;
   std::vector<std::shared_ptr<const nlohmann::json>> keepAlive_;
 };
 

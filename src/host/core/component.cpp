@@ -1,6 +1,9 @@
 #include "host/core/component.h"
 
+#include <algorithm>
+
 #include "host/core/host.h"
+#include "host/core/log.h"
 #include "host/core/scene.h"
 #include "host/core/scene_object.h"
 
@@ -9,6 +12,14 @@ namespace host {
 Transform& Component::transform() const { return object_->transform(); }
 
 Host& Component::host() const { return object_->host(); }
+
+void Component::Problem(const std::string& what) const {
+  if (!problemsTold_) problemsTold_ = std::make_unique<std::vector<std::string>>();
+  auto& told = *problemsTold_;
+  if (std::find(told.begin(), told.end(), what) != told.end()) return;
+  told.push_back(what);
+  Log::Error(std::string(TypeName()) + " on '" + (object_ ? object_->name : std::string("(no object)")) + "': " + what);
+}
 
 void Component::SetEnabled(bool enabled) {
   if (object_) object_->scene().SetComponentEnabled(*this, enabled);

@@ -13,8 +13,10 @@
 // Frame and step hooks reach only enabled components on active objects. Trigger hooks reach
 // every component of the object, enabled or not.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "host/core/fields.h"
 #include "host/core/ref.h"
@@ -108,6 +110,14 @@ class Component : public Lifetime {
   void StopRoutine(RoutineId id);
   void StopAllRoutines();
 
+  // A problem of the content this component was given (a field not set, a name that finds
+  // nothing), logged as "Type on 'Object': what". Each distinct problem is logged once per
+  // component, so a check that meets it every frame says it once.
+  void Problem(const std::string& what) const;
+  // The content loader read this component's fields and held them to their contracts.
+  void MarkFieldsRead() { fieldsRead_ = true; }
+  bool fieldsRead() const { return fieldsRead_; }
+
  private:
   friend class Scene;
   friend class SceneObject;
@@ -120,6 +130,8 @@ class Component : public Lifetime {
   bool enableDelivered_ = false;  // OnEnable ran and OnDisable is owed
   bool queuedForStart_ = false;
   bool destroying_ = false;
+  bool fieldsRead_ = false;
+  mutable std::unique_ptr<std::vector<std::string>> problemsTold_;  // made at the first problem
 };
 
 template <class T>

@@ -1,5 +1,7 @@
 #include "host/core/pool.h"
 
+#include "host/core/assert.h"
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -19,6 +21,7 @@ class Pool {
  public:
   void* Allocate(std::size_t size) {
     std::size_t c = Class(size);
+    HOST_ASSERT(c < kClasses);
     if (FreeBlock* b = free_[c]) {
       free_[c] = b->next;
       return b;
@@ -36,6 +39,7 @@ class Pool {
   }
   void Free(void* block, std::size_t size) {
     std::size_t c = Class(size);
+    HOST_ASSERT(c < kClasses);
     auto* b = static_cast<FreeBlock*>(block);
     b->next = free_[c];
     free_[c] = b;

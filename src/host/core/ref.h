@@ -5,6 +5,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "host/core/assert.h"
 #include "host/core/pool.h"
 
 namespace host {
@@ -44,8 +45,17 @@ class Ref {
   Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.get())) {}
 
   T* get() const { return alive_ && *alive_ ? ptr_ : nullptr; }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  // Reaching through a reference whose target is gone is a programmer error: check first.
+  T* operator->() const {
+    T* p = get();
+    HOST_ASSERT(p != nullptr);
+    return p;
+  }
+  T& operator*() const {
+    T* p = get();
+    HOST_ASSERT(p != nullptr);
+    return *p;
+  }
   explicit operator bool() const { return get() != nullptr; }
   // True when something was assigned, even if it has been destroyed since.
   bool WasSet() const { return ptr_ != nullptr; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/core/assert.h"
+
 namespace host {
 
 RoutineScheduler::~RoutineScheduler() {
@@ -11,6 +13,7 @@ RoutineScheduler::~RoutineScheduler() {
 
 void RoutineScheduler::SetKind(Entry& e, WaitKind kind) {
   if (!e.stopped) {
+    HOST_ASSERT(waiting_[static_cast<int>(e.kind)] > 0);
     --waiting_[static_cast<int>(e.kind)];
     ++waiting_[static_cast<int>(kind)];
   }
@@ -20,6 +23,7 @@ void RoutineScheduler::SetKind(Entry& e, WaitKind kind) {
 void RoutineScheduler::MarkStopped(Entry& e) {
   if (e.stopped) return;
   e.stopped = true;
+  HOST_ASSERT(waiting_[static_cast<int>(e.kind)] > 0);
   --waiting_[static_cast<int>(e.kind)];
   ++stopped_;
   if (auto it = live_.find(e.owner); it != live_.end() && --it->second == 0) live_.erase(it);
@@ -50,6 +54,9 @@ void RoutineScheduler::Arm(Entry& e, double now, std::uint64_t frame, std::uint6
 void RoutineScheduler::Run(std::size_t i, double now, std::uint64_t frame, std::uint64_t step,
                            bool inEndOfFrame) {
   Routine::Handle h = entries_[i].handle;
+  // Only a live, suspended routine is resumed: never one that is running (it would resume
+  // itself), stopped or already finished.
+  HOST_ASSERT(h && !h.done() && !entries_[i].running && !entries_[i].stopped);
   entries_[i].running = true;
   entries_[i].handle.promise().request = {};
   ++depth_;

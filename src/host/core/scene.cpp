@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/core/field_contracts.h"
 #include "host/core/host.h"
 
 namespace host {
@@ -153,6 +154,9 @@ void Scene::RunStarts() {
     c->queuedForStart_ = false;
     if (c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
+#if FLOCKWORK_CHECKS
+    if (!c->fieldsRead_) CheckFieldContracts(*c);
+#endif
     c->OnStart();
   }
 }

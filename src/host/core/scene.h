@@ -57,7 +57,7 @@ class Scene {
   std::vector<T*> FindAll(bool includeInactive = false) const {
     std::vector<T*> out;
     VisitAll(includeInactive, [&](const SceneObject& o) {
-      for (T* t : o.GetComponents<T>()) out.push_back(t);
+      o.template ForEachComponent<T>([&](T& t) { out.push_back(&t); });
       return true;
     });
     return out;

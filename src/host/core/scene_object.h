@@ -60,13 +60,19 @@ class SceneObject : public Lifetime {
   }
   template <class T>
   std::vector<T*> GetComponents() const {
-    constexpr unsigned family = FamilyOf<T>();
     std::vector<T*> out;
+    ForEachComponent<T>([&](T& t) { out.push_back(&t); });
+    return out;
+  }
+  // Calls `f(T&)` for each live component of the type, in order, building no list: for the
+  // passes that run every frame.
+  template <class T, class F>
+  void ForEachComponent(F&& f) const {
+    constexpr unsigned family = FamilyOf<T>();
     for (auto& c : components_) {
       if (family && !(c->families() & family)) continue;
-      if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) f(*t);
     }
-    return out;
   }
   Component* GetComponentByTypeName(const std::string& type) const;
   // This object first, then its ancestors.
@@ -90,7 +96,7 @@ class SceneObject : public Lifetime {
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;
     VisitTree(includeInactive, [&](const SceneObject& o) {
-      for (T* t : o.GetComponents<T>()) out.push_back(t);
+      o.ForEachComponent<T>([&](T& t) { out.push_back(&t); });
       return true;
     });
     return out;

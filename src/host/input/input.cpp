@@ -112,13 +112,6 @@ void Input::InjectAxis(host::PadAxis axis, float value) {
   Inject(e);
 }
 
-void Input::InjectWheel(float notches) {
-  InputEvent e;
-  e.type = InputEvent::Type::Wheel;
-  e.value = notches;
-  Inject(e);
-}
-
 void Input::Inject(const InputEvent& e) {
   if (auto* s = System()) s->Push(e);
 }

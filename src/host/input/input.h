@@ -42,8 +42,6 @@ class Input {
   static void InjectKey(Key key, bool down);
   static void InjectPad(PadButton button, bool down);
   static void InjectAxis(host::PadAxis axis, float value);
-  // A turn of the mouse wheel at the pointer, in notches (positive: away from the player).
-  static void InjectWheel(float notches);
   static void Inject(const InputEvent& e);
 
   static void PlayScript(const InputScript& script);

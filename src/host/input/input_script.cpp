@@ -1,7 +1,6 @@
 #include "host/input/input_script.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 #include <nlohmann/json.hpp>
@@ -18,9 +17,11 @@ using json = nlohmann::json;
 
 namespace {
 
-constexpr const char* kKeyNames[] = {"Escape", "Menu", "Space", "Up", "Down", "Left", "Right",
-                                     "W",      "A",    "S",     "D",  "Tab",  "Enter"};
-constexpr const char* kTypeNames[] = {"down", "move", "up", "key", "pad", "axis", "wheel"};
+constexpr const char* kKeyNames[] = {
+    "Escape", "Menu", "Space", "Up", "Down", "Left", "Right", "W", "A", "S", "D", "Tab", "Enter",
+    "Delete", "Backspace", "F5", "F6", "Ctrl", "Shift", "R", "G", "F", "Z", "Y", "N", "Plus", "Minus", "Period",
+    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "WheelUp", "WheelDown", "MouseMiddle"};
+constexpr const char* kTypeNames[] = {"down", "move", "up", "key", "pad", "axis"};
 constexpr const char* kPadButtonNames[] = {"south", "east",   "west",     "north",     "start",
                                            "back",  "dpadUp", "dpadDown", "dpadLeft", "dpadRight"};
 constexpr const char* kPadAxisNames[] = {"leftX", "leftY"};
@@ -82,12 +83,6 @@ std::optional<InputEvent> ReadEvent(ScriptReader& r, const json& j, const std::s
         e.value = *value;
       else if (r.problems.list().size() == before)
         reader.Problem(ptr + "/value", "an axis event needs a value from -1 to 1");
-      break;
-    case InputEvent::Type::Wheel:
-      if (auto value = Optional<float>(reader, r.problems, "value"); value && std::isfinite(*value))
-        e.value = *value;
-      else if (r.problems.list().size() == before)
-        reader.Problem(ptr + "/value", "a wheel event needs a number of notches");
       break;
     default:
       for (const char* xy : {"x", "y"})
@@ -178,8 +173,6 @@ std::string InputScriptToJson(const InputScript& s) {
       j["down"] = e.down;
     } else if (e.type == InputEvent::Type::Axis) {
       j["axis"] = kPadAxisNames[static_cast<int>(e.axis)];
-      j["value"] = e.value;
-    } else if (e.type == InputEvent::Type::Wheel) {
       j["value"] = e.value;
     } else {
       j["x"] = e.x;

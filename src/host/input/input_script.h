@@ -8,17 +8,17 @@
 //                 { "frame": 20, "type": "up", "x": 650, "y": 380 },
 //                 { "frame": 30, "type": "key", "key": "Escape", "down": true },
 //                 { "frame": 31, "type": "pad", "button": "south", "down": true },
-//                 { "frame": 32, "type": "axis", "axis": "leftX", "value": -0.5 },
-//                 { "frame": 40, "type": "wheel", "value": -1 } ] }
+//                 { "frame": 32, "type": "axis", "axis": "leftX", "value": -0.5 } ] }
 // Pointer positions are screen pixels from the lower-left corner, y up. An event happens in
 // the frame numbered "frame" (the first frame is 1); without "frame" it happens in the first
 // frame whose unscaled time reaches "t"; with neither, in the same frame as the event before
 // it. Events are kept in file order. "timeSteps" (frame lengths, first frame first) and "seed"
 // let a recorded session replay exactly; "size" is the screen it was played on.
 // Keys: "Escape", "Menu", "Space", "Up", "Down", "Left", "Right", "W", "A", "S", "D", "Tab",
-// "Enter". Gamepad buttons: "south", "east", "west", "north", "start", "back", "dpadUp",
-// "dpadDown", "dpadLeft", "dpadRight". Stick axes "leftX" and "leftY" (y up), -1 to 1. A wheel
-// turns at the pointer, by "value" notches (positive: away from the player, back up a list).
+// "Enter", and for the editor "Delete", "Backspace", "F5", "F6", "Ctrl", "Shift", "R", "G", "F",
+// "Z", "Y", "N", "Plus", "Minus", "Period", "0" to "9", "WheelUp", "WheelDown", "MouseMiddle".
+// Gamepad buttons: "south", "east", "west", "north", "start", "back", "dpadUp",
+// "dpadDown", "dpadLeft", "dpadRight". Stick axes "leftX" and "leftY" (y up), -1 to 1.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,8 +26,14 @@
 
 namespace host {
 
-enum class Key { Escape, Menu, Space, Up, Down, Left, Right, W, A, S, D, Tab, Enter };
-inline constexpr int kKeyCount = 13;
+enum class Key {
+  Escape, Menu, Space, Up, Down, Left, Right, W, A, S, D, Tab, Enter,
+  // The level editor's keys; the mouse wheel's notches and the middle button read as keys too.
+  Delete, Backspace, F5, F6, Ctrl, Shift, R, G, F, Z, Y, N, Plus, Minus, Period,
+  Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+  WheelUp, WheelDown, MouseMiddle,
+};
+inline constexpr int kKeyCount = 41;
 const char* KeyName(Key key);
 
 // The game controller's buttons by place (south is the lower face button).
@@ -39,14 +45,14 @@ enum class PadAxis { LeftX, LeftY };
 inline constexpr int kPadAxisCount = 2;
 
 struct InputEvent {
-  enum class Type { Down, Move, Up, Key, Pad, Axis, Wheel };
+  enum class Type { Down, Move, Up, Key, Pad, Axis };
   Type type = Type::Move;
   float x = 0, y = 0;  // pointer events
   Key key = Key::Escape;
   bool down = false;  // key and pad button events
   PadButton button = PadButton::South;
   PadAxis axis = PadAxis::LeftX;
-  float value = 0;  // axis events; wheel events: notches, positive turned away from the player
+  float value = 0;  // axis events
   // When it happens; see the file format above.
   std::optional<std::uint64_t> frame;
   std::optional<double> t;

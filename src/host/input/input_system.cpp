@@ -68,8 +68,6 @@ void InputSystem::Apply(const InputEvent& in) {
       a = e.value;
       break;
     }
-    case InputEvent::Type::Wheel:
-      break;
     case InputEvent::Type::Down:
       if (held_) e.type = InputEvent::Type::Move;  // a second finger is not a new press
       else pressed_ = held_ = true;

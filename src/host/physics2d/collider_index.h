@@ -14,6 +14,7 @@
 //
 // A pair is a candidate when at least one side is a trigger, at least one side moves with a
 // body, the sides do not move with the same body, and their layers meet.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -101,6 +102,10 @@ class ColliderIndex {
       if (touching_[m.pair]) f(*entries_[m.slot].collider);
   }
   bool IsTouching(int a, int b) const;
+  // Pair records alive, touching or only filed near each other: they go as their sides part.
+  std::size_t pairCount() const {
+    return static_cast<std::size_t>(std::count_if(pairs_.begin(), pairs_.end(), [](const Pair& p) { return p.entry[0] >= 0; }));
+  }
 
   // Overlap queries on the layers in `mask`, triggers included. "First" is the collider made
   // first; "All" appends in that order.

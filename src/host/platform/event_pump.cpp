@@ -26,13 +26,9 @@ class EventPump::Devices {
     e.y = static_cast<float>(height_) - yDown;
     input_.Push(e);
   }
-  void Wheel(const SDL_MouseWheelEvent& w) {
-    InputEvent e;
-    e.type = InputEvent::Type::Wheel;
-    e.value = w.preciseY * (w.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
-    input_.Push(e);
-  }
   void KeyEvent(const SDL_KeyboardEvent& k, bool down);
+  void Press(Key key, bool down);
+  void Tap(Key key);
   void PadEvent(const SDL_Event& ev);
   void FingerEvent(const SDL_TouchFingerEvent& f, Uint32 type);
   bool fingerDown() const { return finger_.has_value(); }
@@ -63,13 +59,54 @@ void EventPump::Devices::KeyEvent(const SDL_KeyboardEvent& k, bool down) {
     case SDL_SCANCODE_TAB: key = Key::Tab; break;
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER: key = Key::Enter; break;
+    case SDL_SCANCODE_DELETE: key = Key::Delete; break;
+    case SDL_SCANCODE_BACKSPACE: key = Key::Backspace; break;
+    case SDL_SCANCODE_F5: key = Key::F5; break;
+    case SDL_SCANCODE_F6: key = Key::F6; break;
+    case SDL_SCANCODE_LCTRL:
+    case SDL_SCANCODE_RCTRL: key = Key::Ctrl; break;
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT: key = Key::Shift; break;
+    case SDL_SCANCODE_R: key = Key::R; break;
+    case SDL_SCANCODE_G: key = Key::G; break;
+    case SDL_SCANCODE_F: key = Key::F; break;
+    case SDL_SCANCODE_Z: key = Key::Z; break;
+    case SDL_SCANCODE_Y: key = Key::Y; break;
+    case SDL_SCANCODE_N: key = Key::N; break;
+    case SDL_SCANCODE_EQUALS:
+    case SDL_SCANCODE_KP_PLUS: key = Key::Plus; break;
+    case SDL_SCANCODE_MINUS:
+    case SDL_SCANCODE_KP_MINUS: key = Key::Minus; break;
+    case SDL_SCANCODE_PERIOD:
+    case SDL_SCANCODE_KP_PERIOD: key = Key::Period; break;
+    case SDL_SCANCODE_0: key = Key::Digit0; break;
+    case SDL_SCANCODE_1:
+    case SDL_SCANCODE_2:
+    case SDL_SCANCODE_3:
+    case SDL_SCANCODE_4:
+    case SDL_SCANCODE_5:
+    case SDL_SCANCODE_6:
+    case SDL_SCANCODE_7:
+    case SDL_SCANCODE_8:
+    case SDL_SCANCODE_9:
+      key = static_cast<Key>(static_cast<int>(Key::Digit1) + (k.keysym.scancode - SDL_SCANCODE_1));
+      break;
     default: return;
   }
+  Press(*key, down);
+}
+
+void EventPump::Devices::Press(Key key, bool down) {
   InputEvent e;
   e.type = InputEvent::Type::Key;
-  e.key = *key;
+  e.key = key;
   e.down = down;
   input_.Push(e);
+}
+
+void EventPump::Devices::Tap(Key key) {
+  Press(key, true);
+  Press(key, false);
 }
 
 void EventPump::Devices::PadEvent(const SDL_Event& ev) {
@@ -155,14 +192,19 @@ bool EventPump::Pump() {
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP:
       case SDL_CONTROLLERAXISMOTION: devices_->PadEvent(ev); break;
+      case SDL_MOUSEWHEEL:
+        // A notch is a tap of a key, so scripts and recordings carry it like any other.
+        if (ev.wheel.y != 0) devices_->Tap(ev.wheel.y > 0 ? Key::WheelUp : Key::WheelDown);
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
+        if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_MIDDLE) {
+          devices_->Press(Key::MouseMiddle, ev.type == SDL_MOUSEBUTTONDOWN);
+          break;
+        }
         if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
         devices_->Pointer(ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::Down : InputEvent::Type::Up,
                           static_cast<float>(ev.button.x), static_cast<float>(ev.button.y) + 1);
-        break;
-      case SDL_MOUSEWHEEL:
-        if (ev.wheel.which != SDL_TOUCH_MOUSEID) devices_->Wheel(ev.wheel);
         break;
       case SDL_MOUSEMOTION:
         if (ev.motion.which == SDL_TOUCH_MOUSEID || devices_->fingerDown()) break;

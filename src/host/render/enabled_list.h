@@ -17,6 +17,12 @@ class EnabledList {
   static void Remove(T* c) {
     std::erase_if(All(), [c](const Ref<T>& r) { return !r || r.get() == c; });
   }
+  // Calls `f(T*)` for those on objects of `host`'s scene, building no list.
+  template <class F>
+  static void ForEachOf(const Host& host, F&& f) {
+    for (const Ref<T>& r : All())
+      if (T* c = r.get(); c && &c->host() == &host) f(c);
+  }
   // Those on objects of `host`'s scene.
   static std::vector<T*> Of(const Host& host) {
     std::vector<T*> out;

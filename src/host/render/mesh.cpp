@@ -90,12 +90,24 @@ std::vector<Vec2> RoundedBoxPoints(Vec2 min, Vec2 max, float radius, int segment
 }
 
 void AddRoundedBox(Mesh& m, Vec2 min, Vec2 max, float radius, Color c) {
-  auto pts = RoundedBoxPoints(min, max, radius);
-  // A rounded box is convex: a fan from its centre.
+  float r = std::clamp(radius, 0.0f, std::min(max.x - min.x, max.y - min.y) * 0.5f);
+  if (r <= 0) {
+    // An upright quad (a, b, c), (a, c, d): a painter fills that as a rectangle.
+    int a = m.Add(min, c), b = m.Add({max.x, min.y}, c), k = m.Add(max, c), d = m.Add({min.x, max.y}, c);
+    m.Tri(a, b, k);
+    m.Tri(a, k, d);
+    return;
+  }
+  // A rounded box is convex: a fan from its centre over the outline of RoundedBoxPoints,
+  // written straight into the mesh (this runs for every panel every frame).
+  constexpr int kPerCorner = 8;
   int mid = m.Add((min + max) * 0.5f, c);
   int first = static_cast<int>(m.vertices.size());
-  for (Vec2 p : pts) m.Add(p, c);
-  int n = static_cast<int>(pts.size());
+  const Vec2 centres[4] = {{max.x - r, min.y + r}, {max.x - r, max.y - r}, {min.x + r, max.y - r}, {min.x + r, min.y + r}};
+  for (int k = 0; k < 4; ++k)
+    for (int i = 0; i <= kPerCorner; ++i)
+      m.Add(OnEllipse(centres[k], {r, r}, -90.0f + 90.0f * k + 90.0f * static_cast<float>(i) / kPerCorner), c);
+  int n = static_cast<int>(m.vertices.size()) - first;
   for (int i = 0; i < n; ++i) m.Tri(mid, first + i, first + (i + 1) % n);
 }
 

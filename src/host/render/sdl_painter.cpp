@@ -88,8 +88,47 @@ void SdlPainter::Triangles(std::span<const PaintVertex> vertices, std::span<cons
   ToSdl(vertices, target_ ? targetScale_ : 1, static_cast<float>(height_));
   SDL_Texture* texture = TextureOf(picture);
   if (texture && CopyQuads(indices, texture)) return;
+  if (!texture) indices = indices.subspan(FillQuads(indices));
+  if (indices.empty()) return;
   SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(),
                      static_cast<int>(indices.size()));
+}
+
+std::size_t SdlPainter::FillQuads(std::span<const int> indices) {
+  // Panels, bars and the straight parts of rounded boxes come as upright quads (a, b, c),
+  // (a, c, d) of one colour: SDL fills rectangles many times faster than it rasterises
+  // triangles.
+  const int n = static_cast<int>(scratch_.size());
+  auto same = [](SDL_Color x, SDL_Color y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
+  SDL_Color drawn{0, 0, 0, 0};
+  bool set = false;
+  std::size_t g = 0;
+  for (; g + 6 <= indices.size(); g += 6) {
+    int a = indices[g], b = indices[g + 1], c = indices[g + 2], d = indices[g + 5];
+    if (indices[g + 3] != a || indices[g + 4] != c || a < 0 || b < 0 || c < 0 || d < 0 || a >= n || b >= n || c >= n ||
+        d >= n)
+      break;
+    const SDL_Vertex &va = scratch_[a], &vb = scratch_[b], &vc = scratch_[c], &vd = scratch_[d];
+    bool upright = (va.position.y == vb.position.y && vb.position.x == vc.position.x && vc.position.y == vd.position.y &&
+                    vd.position.x == va.position.x) ||
+                   (va.position.x == vb.position.x && vb.position.y == vc.position.y && vc.position.x == vd.position.x &&
+                    vd.position.y == va.position.y);
+    if (!upright || !same(va.color, vb.color) || !same(va.color, vc.color) || !same(va.color, vd.color)) break;
+    if (!set || !same(drawn, va.color)) {
+      SDL_SetRenderDrawColor(renderer_, va.color.r, va.color.g, va.color.b, va.color.a);
+      drawn = va.color;
+      set = true;
+    }
+    // Each edge rounded on its own, as triangles cover the pixels whose centres they hold:
+    // quads that meet share the edge, with no seam between them.
+    auto edge = [](float v) { return static_cast<int>(std::lround(v)); };
+    int x0 = edge(std::min(va.position.x, vc.position.x)), x1 = edge(std::max(va.position.x, vc.position.x));
+    int y0 = edge(std::min(va.position.y, vc.position.y)), y1 = edge(std::max(va.position.y, vc.position.y));
+    if (x1 <= x0 || y1 <= y0) continue;
+    SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderFillRect(renderer_, &r);
+  }
+  return g;
 }
 
 bool SdlPainter::CopyQuads(std::span<const int> indices, SDL_Texture* texture) {

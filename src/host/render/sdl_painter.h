@@ -48,6 +48,9 @@ class SdlPainter : public Painter {
   // Draws scratch_ as copies of the picture when every pair of triangles is an upright
   // rectangle of one colour; false (nothing drawn) otherwise.
   bool CopyQuads(std::span<const int> indices, SDL_Texture* texture);
+  // Fills the upright one-colour quads at the front of `indices` as rectangles; how many
+  // indices that took.
+  std::size_t FillQuads(std::span<const int> indices);
   // Fills scratch_ with the vertices in SDL's pixels of the target of `height` pixels.
   void ToSdl(std::span<const PaintVertex> vertices, float scale, float height);
 

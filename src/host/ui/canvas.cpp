@@ -70,27 +70,34 @@ void Canvas::Place() {
 void Canvas::Layout() {
   Place();
   object().VisitTree(true, [](const SceneObject& o) {
-    for (UiRect* r : o.GetComponents<UiRect>()) r->Sync();
+    o.ForEachComponent<UiRect>([](UiRect& r) { r.Sync(); });
     return true;
   });
 }
 
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
   object().VisitTree(false, [&](const SceneObject& o) {
-    for (Graphic* g : o.GetComponents<Graphic>())
-      if (g->isActiveAndEnabled()) out.push_back(g);
+    o.ForEachComponent<Graphic>([&](Graphic& g) {
+      if (g.isActiveAndEnabled()) out.push_back(&g);
+    });
     return true;
+  });
+}
+
+void Canvas::InDrawingOrder(const Host& host, std::vector<Canvas*>& out) {
+  out.clear();
+  EnabledList<Canvas>::ForEachOf(host, [&](Canvas* c) {
+    if (c->isRootCanvas()) out.push_back(c);
+  });
+  std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->object().serial() < b->object().serial();
   });
 }
 
 std::vector<Canvas*> Canvas::InDrawingOrder(const Host& host) {
   std::vector<Canvas*> out;
-  for (Canvas* c : EnabledList<Canvas>::Of(host))
-    if (c->isRootCanvas()) out.push_back(c);
-  std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
-    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-    return a->object().serial() < b->object().serial();
-  });
+  InDrawingOrder(host, out);
   return out;
 }
 

@@ -42,7 +42,8 @@ class Canvas : public Component {
   // earlier siblings first).
   void CollectGraphics(std::vector<Graphic*>& out) const;
 
-  // Root canvases of a host, bottom first.
+  // Root canvases of a host, bottom first; the first fills a list the caller keeps.
+  static void InDrawingOrder(const Host& host, std::vector<Canvas*>& out);
   static std::vector<Canvas*> InDrawingOrder(const Host& host);
 };
 

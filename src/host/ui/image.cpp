@@ -1,13 +1,17 @@
 #include "host/ui/image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <limits>
 
 #include "host/render/mesh.h"
 #include "host/render/painter.h"
 #include "host/render/renderer.h"
 #include "host/render/vector_art.h"
+#include "host/core/host.h"
+#include "host/ui/ui_draw_system.h"
 #include "host/ui/ui_rect.h"
 
 namespace host {
@@ -19,8 +23,8 @@ constexpr const char* kFillOrigins[] = {"bottom", "right", "top", "left"};
 constexpr const char* kShapes[] = {"rect", "roundRect", "circle", "ring"};
 
 // The part of the rectangle [mn, mx] swept from `startDeg` over `sweepDeg`, as a fan around
-// its first point (the centre).
-std::vector<Vec2> RectSector(Vec2 mn, Vec2 mx, float startDeg, float sweepDeg) {
+// its first point (the centre), into `pts`.
+void RectSector(Vec2 mn, Vec2 mx, float startDeg, float sweepDeg, std::vector<Vec2>& pts) {
   Vec2 c = (mn + mx) * 0.5f, h = (mx - mn) * 0.5f;
   auto at = [&](float deg) {
     float a = deg * kDegToRad;
@@ -30,20 +34,22 @@ std::vector<Vec2> RectSector(Vec2 mn, Vec2 mx, float startDeg, float sweepDeg) {
     return c + d * t;
   };
   float dir = sweepDeg < 0 ? -1.0f : 1.0f, span = std::fabs(sweepDeg);
-  std::vector<float> offsets{0};
+  std::array<float, 6> offsets{};
+  std::size_t n = 1;
   for (Vec2 corner : {Vec2{h.x, h.y}, Vec2{-h.x, h.y}, Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}}) {
     float deg = std::atan2(corner.y, corner.x) * kRadToDeg;
     float off = std::fmod((deg - startDeg) * dir + 720.0f, 360.0f);
-    if (off > 0 && off < span) offsets.push_back(off);
+    if (off > 0 && off < span) offsets[n++] = off;
   }
-  std::sort(offsets.begin(), offsets.end());
-  offsets.push_back(span);
-  std::vector<Vec2> pts{c};
-  for (float off : offsets) pts.push_back(at(startDeg + dir * off));
-  return pts;
+  for (std::size_t i = 1; i < n; ++i)  // a handful: sorted in place
+    for (std::size_t j = i; j > 0 && offsets[j - 1] > offsets[j]; --j) std::swap(offsets[j - 1], offsets[j]);
+  offsets[n++] = span;
+  pts.clear();
+  pts.push_back(c);
+  for (std::size_t i = 0; i < n; ++i) pts.push_back(at(startDeg + dir * offsets[i]));
 }
 
-void AddFan(Mesh& m, const std::vector<Vec2>& pts, Color c, Vec2 mn, Vec2 size) {
+void AddFan(Mesh& m, std::span<const Vec2> pts, Color c, Vec2 mn, Vec2 size) {
   int first = static_cast<int>(m.vertices.size());
   for (Vec2 p : pts) m.Add(p, c, {(p.x - mn.x) / size.x, 1 - (p.y - mn.y) / size.y});
   for (int i = 1; i + 1 < static_cast<int>(pts.size()); ++i) m.Tri(first, first + i, first + i + 1);
@@ -65,6 +71,23 @@ void Image::Describe(FieldVisitor& v) {
   v.Method("SetFillAmount", this, &Image::SetFillAmount);
 }
 
+bool Image::PaintArtPicture(Painter& painter, const VectorArt& art, const UiRect& r, Color c) {
+  auto* ui = host().Get<UiDrawSystem>();
+  Vec2 span = art.max - art.min;
+  if (!ui || span.x <= 0 || span.y <= 0) return false;
+  // The art's box stretched over the rectangle, through its corners on the screen.
+  auto corners = r.WorldCorners();
+  Vec2 o = corners[0].xy(), ex = corners[3].xy() - o, ey = corners[1].xy() - o;
+  Vec2 ax = ex / span.x, ay = ey / span.y;
+  Vec2 origin = o - ax * art.min.x - ay * art.min.y;
+  float scale = painter.PixelScale();
+  ArtPictures::Shown shown;
+  if (!ui->artPictures().Show(painter, art, origin * scale, ax * scale, ay * scale, c, shown)) return false;
+  PaintPictureQuad(painter, shown.corner / scale, (shown.corner + shown.size) / scale, shown.tinted ? Color{} : c,
+                   shown.picture);
+  return true;
+}
+
 void Image::Paint(Painter& painter) {
   UiRect* r = rect();
   Color c = drawColor();
@@ -74,10 +97,13 @@ void Image::Paint(Painter& painter) {
   float fill = fillMethod == FillMethod::None ? 1 : Clamp01(fillAmount);
   if (fill <= 0) return;
 
-  Mesh local;
+  // Kept from frame to frame for its memory.
+  Mesh& local = mesh_;
+  local.Clear();
   PictureId pic = 0;
   const VectorArt* art = !sprite.empty() && IsVectorArtPath(sprite) ? LoadVectorArt(sprite) : nullptr;
   if (!sprite.empty() && !art) pic = painter.Picture(sprite);
+  if (art && PaintArtPicture(painter, *art, *r, c)) return;
   if (art) {
     Vec2 span = art->max - art->min;
     for (const PaintVertex& v : art->mesh.vertices) {
@@ -98,7 +124,8 @@ void Image::Paint(Painter& painter) {
     } else if (!pic && shape == Shape::RoundRect && fill >= 1) {
       AddRoundedBox(local, mn, mx, cornerRadius, c);
     } else if (radial) {
-      AddFan(local, RectSector(mn, mx, start, sweep), c, mn, size);
+      RectSector(mn, mx, start, sweep, fan_);
+      AddFan(local, fan_, c, mn, size);
     } else {
       Vec2 a = mn, b = mx;
       if (fillMethod == FillMethod::Horizontal) {
@@ -108,7 +135,8 @@ void Image::Paint(Painter& painter) {
         if (fillOrigin == FillOrigin::Top) a.y = mx.y - size.y * fill;
         else b.y = mn.y + size.y * fill;
       }
-      AddFan(local, {a, {b.x, a.y}, b, {a.x, b.y}}, c, mn, size);
+      const Vec2 quad[4] = {a, {b.x, a.y}, b, {a.x, b.y}};
+      AddFan(local, quad, c, mn, size);
     }
   }
 

@@ -4,10 +4,14 @@
 // shows part of it: from one side (horizontal, vertical) or as a clock hand sweeping from
 // `fillOrigin` (radial360). Vector art is always shown whole.
 #include <string>
+#include <vector>
 
+#include "host/render/mesh.h"
 #include "host/ui/graphic.h"
 
 namespace host {
+
+struct VectorArt;
 
 class Image : public Graphic {
   HOST_COMPONENT(Image)
@@ -30,6 +34,12 @@ class Image : public Graphic {
 
   void SetSprite(const std::string& path) { sprite = path; }
   void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
+
+ private:
+  // Vector art as one picture of it made at the size it shows; false: draw its triangles.
+  bool PaintArtPicture(Painter& painter, const VectorArt& art, const UiRect& r, Color c);
+  Mesh mesh_;
+  std::vector<Vec2> fan_;
 };
 
 }  // namespace host

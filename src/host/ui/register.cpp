@@ -5,6 +5,7 @@
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
 #include "host/ui/event_system.h"
+#include "host/ui/grow_with_text.h"
 #include "host/ui/image.h"
 #include "host/ui/language_switch.h"
 #include "host/ui/localized_text.h"
@@ -27,6 +28,7 @@ void RegisterUiComponents(ComponentRegistry& r) {
   r.Add<ScrollView>();
   r.Add<EventSystem>();
   r.Add<AdvertCard>();
+  r.Add<GrowWithText>();
 }
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #include "host/ui/ui_draw_system.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -18,14 +19,15 @@
 namespace host {
 
 void UiDrawSystem::Draw() {
-  LayoutCanvases(host_);
   if (!painter_) return;
-  std::vector<Graphic*> graphics;
+  auto start = std::chrono::steady_clock::now();
+  Canvas::InDrawingOrder(host_, canvases_);
+  for (Canvas* c : canvases_) c->Layout();
   std::optional<ScreenRect> clip;
-  for (Canvas* c : Canvas::InDrawingOrder(host_)) {
-    graphics.clear();
-    c->CollectGraphics(graphics);
-    for (Graphic* g : graphics) {
+  for (Canvas* c : canvases_) {
+    graphics_.clear();
+    c->CollectGraphics(graphics_);
+    for (Graphic* g : graphics_) {
       // Content of a scroll view shows only through its window.
       std::optional<ScreenRect> own = ClipOf(g->object());
       if (own && (own->hi.x <= own->lo.x || own->hi.y <= own->lo.y)) continue;
@@ -39,6 +41,8 @@ void UiDrawSystem::Draw() {
   }
   if (clip) painter_->Unclip();
   DrawFocus();
+  pictures_.EndFrame(*painter_);
+  lastDrawMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void UiDrawSystem::DrawFocus() {
@@ -52,15 +56,16 @@ void UiDrawSystem::DrawFocus() {
   Vec2 lo{std::min(c[0].x, c[2].x) - gap, std::min(c[0].y, c[2].y) - gap};
   Vec2 hi{std::max(c[0].x, c[2].x) + gap, std::max(c[0].y, c[2].y) + gap};
   const Color colour{0.96f, 0.66f, 0.12f, 1.0f};
-  std::vector<PaintVertex> v;
-  std::vector<int> idx;
+  PaintVertex v[16];
+  int idx[24];
+  int nv = 0, ni = 0;
   auto quad = [&](Vec2 a, Vec2 b2) {
-    int n = static_cast<int>(v.size());
-    v.push_back({{a.x, a.y}, colour, {}});
-    v.push_back({{b2.x, a.y}, colour, {}});
-    v.push_back({{b2.x, b2.y}, colour, {}});
-    v.push_back({{a.x, b2.y}, colour, {}});
-    for (int i : {0, 1, 2, 0, 2, 3}) idx.push_back(n + i);
+    int n = nv;
+    v[nv++] = {{a.x, a.y}, colour, {}};
+    v[nv++] = {{b2.x, a.y}, colour, {}};
+    v[nv++] = {{b2.x, b2.y}, colour, {}};
+    v[nv++] = {{a.x, b2.y}, colour, {}};
+    for (int i : {0, 1, 2, 0, 2, 3}) idx[ni++] = n + i;
   };
   quad({lo.x - width, lo.y - width}, {hi.x + width, lo.y});
   quad({lo.x - width, hi.y}, {hi.x + width, hi.y + width});

@@ -1,5 +1,7 @@
 #include "host/ui/ui_event_system.h"
 
+#include "host/ui/ui_draw_system.h"
+
 #include "host/core/host.h"
 #include "host/core/scene_object.h"
 #include "host/input/input_system.h"
@@ -25,13 +27,18 @@ void Send(SceneObject* o, unsigned bit, Hook hook, const PointerEvent& e) {
 
 }  // namespace
 
+// The lists are kept from call to call, so that a frame's raycasts allocate nothing; neither
+// function is re-entered (the UI runs on one thread, and a raycast calls no game code).
 void LayoutCanvases(const Host& host) {
-  for (Canvas* c : Canvas::InDrawingOrder(host)) c->Layout();
+  static std::vector<Canvas*> canvases;
+  Canvas::InDrawingOrder(host, canvases);
+  for (Canvas* c : canvases) c->Layout();
 }
 
 Graphic* RaycastUi(const Host& host, Vec2 screen) {
-  auto canvases = Canvas::InDrawingOrder(host);
-  std::vector<Graphic*> graphics;
+  static std::vector<Canvas*> canvases;
+  static std::vector<Graphic*> graphics;
+  Canvas::InDrawingOrder(host, canvases);
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
     graphics.clear();
     (*it)->CollectGraphics(graphics);
@@ -53,25 +60,33 @@ SceneObject* FindPointerHandler(SceneObject* start, unsigned bit) {
 }
 
 void UiEventSystem::Input() {
-  LayoutCanvases(host_);
   auto* input = host_.Get<InputSystem>();
   if (!input) return;
-  for (const InputEvent& e : input->frameEvents()) Handle(e);
+  const bool events = !input->frameEvents().empty();
+  const auto* draw = host_.Get<UiDrawSystem>();
+  const bool drawn = draw && draw->painter();
   Vec2 at = input->pointerPosition();
+  // Headless, a frame without input has nothing to send and nobody to see the hover.
+  if (!events && !drawn && hoverChecked_ && at == hoverAt_) return;
+  // A drawn frame was laid out by the last drawing: that is what the player points at.
+  if (events || !drawn) LayoutCanvases(host_);
+  for (const InputEvent& e : input->frameEvents()) Handle(e);
+  hoverAt_ = at;
+  hoverChecked_ = true;
   Graphic* hit = RaycastUi(host_, at);
   hover_ = FindPointerHandler(hit ? &hit->object() : nullptr, kHookPointerClick);
   if (pressing_ && hover_.get() != click_.get()) hover_ = nullptr;
 }
 
 void UiEventSystem::Handle(const InputEvent& in) {
-  if (in.type == InputEvent::Type::Wheel) {
-    // The wheel turns the scroll view under the pointer.
+  if (in.type == InputEvent::Type::Key && in.down && (in.key == Key::WheelUp || in.key == Key::WheelDown)) {
+    // A notch of the wheel turns the scroll view under the pointer.
     auto* input = host_.Get<InputSystem>();
     Graphic* hit = input ? RaycastUi(host_, input->pointerPosition()) : nullptr;
     if (!hit) return;
     ScrollView* view = hit->object().GetComponent<ScrollView>();
     if (!view) view = ScrollViewOf(hit->object());
-    if (view) view->Wheel(in.value);
+    if (view) view->Wheel(in.key == Key::WheelUp ? 1.0f : -1.0f);
     return;
   }
   if (in.type != InputEvent::Type::Down && in.type != InputEvent::Type::Move && in.type != InputEvent::Type::Up)

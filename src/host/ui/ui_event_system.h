@@ -36,9 +36,12 @@ class UiEventSystem : public HostSystem {
   Ref<SceneObject> down_, drag_, up_, click_, hover_;
   bool pressing_ = false;
   Vec2 pressPosition_{}, last_{};
+  bool hoverChecked_ = false;
+  Vec2 hoverAt_{};
 };
 
-// Lays out every canvas of the host (the UI event and UI draw systems run it each frame).
+// Lays out every canvas of the host (the UI draw system runs it each drawn frame, the UI
+// event system in a frame with input).
 void LayoutCanvases(const Host& host);
 // The top-most raycast-target graphic under a screen point, or none.
 Graphic* RaycastUi(const Host& host, Vec2 screen);

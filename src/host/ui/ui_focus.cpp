@@ -75,7 +75,10 @@ void UiFocusSystem::Input() {
   if (!input) return;
   for (const InputEvent& e : input->frameEvents()) {
     if (e.type == InputEvent::Type::Down) keysInUse_ = false;
-    if ((e.type == InputEvent::Type::Key || e.type == InputEvent::Type::Pad) && e.down) keysInUse_ = true;
+    // The wheel's notches and the middle button come as keys, but they are the mouse's.
+    const bool mouse = e.type == InputEvent::Type::Key &&
+                       (e.key == Key::WheelUp || e.key == Key::WheelDown || e.key == Key::MouseMiddle);
+    if ((e.type == InputEvent::Type::Key || e.type == InputEvent::Type::Pad) && e.down && !mouse) keysInUse_ = true;
   }
   // Without keys in use nothing shows: the buttons on screen need not be looked for.
   if (!keysInUse_) {

@@ -48,6 +48,21 @@ TEST_F(LevelManagerTest, BestTimeRules) {
   }
 }
 
+// A win opens the level after the won one, and only that one.
+TEST_F(LevelManagerTest, AWinUnlocksTheNextLevel) {
+  Level next, afterNext;
+  level.NextLevel = &next;
+  next.NextLevel = &afterNext;
+  auto* mission = AddSwitch();
+  field.Manager(&level);
+  field.Step();
+  mission->done = true;
+  mission->OnAcomplish.Invoke();
+  EXPECT_TRUE(next.Available);
+  EXPECT_FALSE(afterNext.Available);
+  EXPECT_EQ(level.NextLevel.get(), &next);
+}
+
 TEST_F(LevelManagerTest, AWinWithoutAFarmerEndsAtOnceAndALevelWithoutSuccessorFollowsItself) {
   auto* mission = AddSwitch();
   GameManager* gm = field.Manager(&level);

@@ -58,6 +58,22 @@ TEST_F(CorralTest, TheGoalIsEqualityWithTheDogOutside) {
   EXPECT_EQ(reports, 3);
 }
 
+// A pen that lets the dog in counts the flock with the dog standing among it.
+TEST_F(CorralTest, APenThatAllowsThePlayerInsideIsWonWithTheDogIn) {
+  corral->AllowPlayerInside = true;
+  corral->goalCount = 1;
+  auto* dog = Body("player", {0, -6});
+  auto* sheep = Body("sheep", {0, 0});
+  field.Step();
+  MoveTo(dog, {21, 1});
+  EXPECT_FALSE(corral->PlayerInside);
+  MoveTo(sheep, {20, 0});
+  EXPECT_TRUE(corral->Acomplish());
+  EXPECT_EQ(reports, 1);
+  MoveTo(dog, {0, -6});  // leaving changes nothing
+  EXPECT_TRUE(corral->Acomplish());
+}
+
 TEST_F(CorralTest, OnlyTheGroupCountsButEveryBodyReEvaluates) {
   corral->useGroup = true;
   corral->group = 2;

@@ -61,9 +61,11 @@ struct ParkStickTest : ::testing::Test {
   host::CircleCollider2D* handOver = nullptr;
 };
 
-int Count(const std::string& text) {
+// Log lines holding both texts.
+int Count(const std::string& text, const std::string& also) {
   int n = 0;
-  for (const std::string& line : host::Log::Lines()) n += line.find(text) != std::string::npos;
+  for (const std::string& line : host::Log::Lines())
+    n += line.find(text) != std::string::npos && line.find(also) != std::string::npos;
   return n;
 }
 
@@ -129,15 +131,18 @@ TEST_F(ParkStickTest, MissingPartsAreNamedOnceAndTheFarmerStillThrows) {
     EXPECT_EQ(ps->throwCount, 1);
     EXPECT_GT(body->velocity().Length(), 1) << "the stick flies";
     EXPECT_EQ(stickObject->parentObject(), nullptr);
+    // The line that says what the game does without it (a field built in code without its
+    // required value is also named once before the first frame, with no consequence).
     const std::string line = "ParkStick on 'Pick-up area': " + std::string(c.field) + " ";
-    EXPECT_EQ(Count(line), 1);
+    auto said = [&] { return Count(line, "; "); };
+    EXPECT_EQ(said(), 1);
     ps->OnTriggerBegin(*handOver);  // a later hand-over: no new line
     if (ps->FarmerAnim) {
       ps->PickUpStick();
       ps->ThrowStickAway();
     }
     EXPECT_EQ(ps->throwCount, 2);
-    EXPECT_EQ(Count(line), 1) << "once, not at every throw";
+    EXPECT_EQ(said(), 1) << "once, not at every throw";
     field.host.scene().Destroy(*stickObject);
     field.host.scene().Destroy(*farmer);
     field.Step();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "host/ui/button.h"
@@ -38,6 +39,13 @@ class ScrollViewTest : public UiFixture {
   }
   // Screen pixels per canvas unit.
   float k() const { return (view->Window().hi.x - view->Window().lo.x) / 400; }
+  // One notch of the mouse wheel: up turns back toward the start.
+  void Notch(bool up) {
+    Input::InjectKey(up ? Key::WheelUp : Key::WheelDown, true);
+    Frame();
+    Input::InjectKey(up ? Key::WheelUp : Key::WheelDown, false);
+    Frame();
+  }
   SceneObject* HitAt(Vec2 p) {
     Graphic* g = RaycastUi(host, p);
     return g ? &g->object() : nullptr;
@@ -67,14 +75,12 @@ TEST_F(ScrollViewTest, AWheelTurnOverTheWindowScrollsItAndStopsAtEitherEnd) {
     float notches, offset;
   } cases[] = {{-1, 120}, {-1, 200}, {-3, 200}, {1, 80}, {2, 0}};
   for (const Case& c : cases) {
-    Input::InjectWheel(c.notches);
-    Frame();
+    for (int n = 0; n < static_cast<int>(std::fabs(c.notches)); ++n) Notch(c.notches > 0);
     EXPECT_NEAR(view->offset().x, c.offset * k(), 0.5f) << c.notches;
   }
   // Not over the window: nothing moves.
   Tap(PointerAction::Move, {100, 100});
-  Input::InjectWheel(-1);
-  Frame();
+  Notch(false);
   EXPECT_EQ(view->offset().x, 0);
 }
 

@@ -1,15 +1,21 @@
-// A designer's edits reach the running game: a headless session with watching on, over a
-// small content folder of the test's own, is stepped frame by frame while its files change.
+// A designer's edits reach the running game: a headless host wired as the game wires it, with
+// watching on, over a small content folder of the test's own, is stepped frame by frame while
+// its files change.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <fstream>
 #include <memory>
 
-#include "game/session.h"
+#include "host/content/content_library.h"
+#include "host/core/host.h"
 #include "host/core/log.h"
+#include "host/core/random.h"
 #include "host/core/scene.h"
 #include "host/core/scene_object.h"
+#include "host/services/localization.h"
+#include "host/setup/host_types.h"
+#include "host/setup/install_engine.h"
 #include "host/ui/text.h"
 #include "support/run_binary.h"
 
@@ -31,7 +37,8 @@ constexpr const char* kEnglish = R"({ "entries": { "field.sign": { "text": "Welc
 
 class ContentWatchTest : public ::testing::Test {
  protected:
-  ContentWatchTest() : content("watch-content"), data("watch-data"), config("watch-config") {
+  ContentWatchTest() : content("watch-content") {
+    host::RegisterHostTypes();
     Write("project.json", R"({ "scenes": ["scenes/Start.json", "scenes/Field.json", "scenes/Other.json"] })");
     Write("scenes/Start.json", R"({ "objects": [] })");
     Write("scenes/Other.json", R"({ "objects": [ { "name": "Elsewhere" } ] })");
@@ -43,19 +50,34 @@ class ContentWatchTest : public ::testing::Test {
     Open(host::DisplayOptions::Headless());
   }
 
+  // The game's wiring without the game: the content, the texts, the engine, the watch.
+  struct Running {
+    Running(const fs::path& root, const host::DisplayOptions& display)
+        : library(root), localization(root / "i18n", nullptr) {
+      localization.Choose("en", {});
+      host.SetSceneSource(&library);
+      host.Provide<host::ContentLibrary>(&library);
+      host.Provide<host::Localization>(&localization);
+      engine = host::InstallEngine(host, library.project(), display);
+      host::WatchContent(host, engine);
+    }
+    ~Running() { engine = {}; }
+    host::ContentLibrary library;
+    host::Localization localization;
+    host::Host host;
+    host::InstalledEngine engine;
+  };
+
   void Open(const host::DisplayOptions& display) {
-    session.reset();
+    running.reset();
     Log::Clear();
-    game::SessionOptions o;
-    o.content = content.path;
-    o.dataDir = data.path;
-    o.configDir = config.path;
-    o.seed = 1;
-    o.watch = true;
-    o.display = display;
-    session = std::make_unique<game::GameSession>(o);
-    EXPECT_TRUE(session->Start("Field"));
-    session->RunFrames(2);
+    host::Random::Seed(1);
+    running = std::make_unique<Running>(content.path, display);
+    EXPECT_TRUE(running->host.LoadSceneNow("Field"));
+    RunSeconds(2 / 60.0);
+  }
+  void RunSeconds(double seconds) {
+    for (double t = 0; t < seconds - 1e-6; t += 1 / 60.0) running->host.Frame(1 / 60.0f);
   }
 
   void Write(const std::string& rel, const std::string& text) {
@@ -70,17 +92,17 @@ class ContentWatchTest : public ::testing::Test {
   // An edit, then half a second of play: the designer looks at the game again.
   void Edit(const std::string& rel, const std::string& text) {
     Write(rel, text);
-    session->RunSeconds(0.5);
+    RunSeconds(0.5);
   }
-  host::SceneObject* Find(const std::string& name) { return session->host().scene().Find(name); }
+  host::SceneObject* Find(const std::string& name) { return running->host.scene().Find(name); }
   std::string SignText() {
     host::SceneObject* sign = Find("Sign");
     auto* text = sign ? sign->GetComponent<host::Text>() : nullptr;
     return text ? text->text : "(no sign)";
   }
 
-  TempDir content, data, config;
-  std::unique_ptr<game::GameSession> session;
+  TempDir content;
+  std::unique_ptr<Running> running;
 };
 
 TEST_F(ContentWatchTest, EditsOfTheSceneItsTemplatesAndItsTextsShowWithinASecond) {
@@ -93,7 +115,7 @@ TEST_F(ContentWatchTest, EditsOfTheSceneItsTemplatesAndItsTextsShowWithinASecond
   EXPECT_TRUE(Log::Contains("Content changed: scenes/Field.json"));
   EXPECT_EQ(Find("Field"), nullptr);
   EXPECT_NE(Find("Meadow"), nullptr);
-  EXPECT_EQ(session->host().activeSceneName(), "Field");
+  EXPECT_EQ(running->host.activeSceneName(), "Field");
 
   Edit("templates/post.json", R"({ "name": "Post", "children": [ { "name": "Lamp" } ] })");
   EXPECT_TRUE(Log::Contains("Content changed: templates/post.json"));
@@ -162,7 +184,7 @@ TEST_F(ContentWatchTest, ABrokenEditKeepsTheRunningSceneAndSaysWhatTheCheckerSay
 TEST_F(ContentWatchTest, AFileThatIsGoneForAMomentKeepsTheScene) {
   host::SceneObject* field = Find("Field");
   fs::remove(content.path / "templates/post.json");
-  session->RunSeconds(0.5);
+  RunSeconds(0.5);
   EXPECT_TRUE(Log::Contains("templates/post.json: /: cannot be read"));
   EXPECT_EQ(Find("Field"), field);
   Edit("templates/post.json", kPost);
