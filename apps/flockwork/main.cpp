@@ -7,6 +7,7 @@
 #include "editor/editor_app.h"
 #include "editor/win_probe.h"
 #include "game/autopilot/autopilot.h"
+#include "game/level/flock_fill.h"
 #include "game/register.h"
 #include "game/session.h"
 #include "host/content/checker.h"
@@ -15,6 +16,7 @@
 #include "host/input/input.h"
 #include "host/services/durable_file.h"
 #include "host/setup/state_hash.h"
+#include "frame_loop.h"
 #include "options.h"
 
 #ifndef FLOCKWORK_CONTENT_DIR
@@ -128,17 +130,17 @@ int main(int argc, char** argv) {
   const bool realTime = so.display.mode == host::DisplayOptions::Mode::Window && !script && !o.stateHash;
   const float fixed = 1.0f / 60.0f;
   auto last = std::chrono::steady_clock::now();
-  int code = 0;
   // A replay ends with its recording's last frame, unless --seconds says when.
   const bool untilRecordingEnds = !o.replayFile.empty() && !o.seconds;
   std::uint64_t lastFrame = script ? script->timeSteps.size() : 0;
   if (script)
     for (const host::InputEvent& e : script->events)
       if (e.frame) lastFrame = std::max(lastFrame, *e.frame);
-  for (;;) {
-    if (o.seconds && host.clock().unscaledTime + 1e-9 >= *o.seconds) break;
-    if (untilRecordingEnds && host.clock().frame >= lastFrame) break;
-    if (!presentation->PumpEvents()) break;
+  int code = 0;
+  auto frame = [&]() -> bool {
+    if (o.seconds && host.clock().unscaledTime + 1e-9 >= *o.seconds) return false;
+    if (untilRecordingEnds && host.clock().frame >= lastFrame) return false;
+    if (!presentation->PumpEvents()) return false;
     float dt = fixed;
     if (script) dt = script->TimeStep(host.clock().frame + 1, fixed);
     else if (realTime) {
@@ -147,14 +149,20 @@ int main(int argc, char** argv) {
       last = now;
     }
     host.Frame(dt);
+    // Once the level is in (it loads at the end of the first frame).
+    if (o.flock && host.clock().frame == 2) game::FillFlock(host, *o.flock);
     presentation->Present();
     if (host.quitRequested()) {
       code = *host.quitRequested();
-      break;
+      return false;
     }
-  }
-  if (!o.recordFile.empty() && !host::Input::StopRecording()) code = code ? code : 1;
-  if (o.stateHash) std::printf("state-hash: %s\n", host::StateHashHex(host).c_str());
-  if (!o.screenshot.empty() && !presentation->WriteScreenshot(o.screenshot)) code = 1;
+    return true;
+  };
+  auto finish = [&] {
+    if (!o.recordFile.empty() && !host::Input::StopRecording()) code = code ? code : 1;
+    if (o.stateHash) std::printf("state-hash: %s\n", host::StateHashHex(host).c_str());
+    if (!o.screenshot.empty() && !presentation->WriteScreenshot(o.screenshot)) code = 1;
+  };
+  RunFrameLoop(frame, finish);
   return code;
 }

@@ -26,7 +26,7 @@ const char* Usage() {
          "                 [--watch]\n"
          "                 [--screenshot FILE.png] [--size WxH]\n"
          "                 [--data-dir DIR] [--config-dir DIR] [--content DIR] [--adverts ready|none|failing]\n"
-         "                 [--language CODE]\n"
+         "                 [--language CODE] [--flock N]\n"
          "       flockwork check [DIR]\n"
          "       flockwork edit SCENE [--content DIR] [--size WxH] [--input FILE] [--seconds S] [--screenshot FILE.png]\n"
          "       flockwork edit --resave FILE OUT\n";
@@ -107,6 +107,11 @@ std::string ParseOptions(int argc, char** argv, AppOptions& o) {
     } else if (a == "--adverts") {
       if (!value(o.adverts) || !host::LocalAdverts::ParseMode(o.adverts))
         return "--adverts needs ready, none or failing, not '" + o.adverts + "'";
+    } else if (a == "--flock") {
+      if (!value(v)) return "--flock needs a number of sheep";
+      int n = 0;
+      if (!ParseWhole(v, n) || n < 1 || n > 20000) return "--flock needs a number of sheep from 1 to 20000, not '" + v + "'";
+      o.flock = n;
     } else if (a == "--language") {
       if (!value(o.language)) return "--language needs a language code, like en, de, fr or es";
     } else {

@@ -18,6 +18,7 @@ struct AppOptions {
   std::string content;
   std::string language;  // this run only; the settings keep the player's own choice
   std::string adverts;  // "ready", "none" or "failing"; empty: the setting decides
+  std::optional<int> flock;  // fill the level's flock up to this many sheep, for measuring
   bool autopilot = false;
   bool stateHash = false;
   bool watch = false;

@@ -31,12 +31,12 @@
 #include "common/bench_args.h"
 #include "draw/counting_allocator.h"
 #include "game/autopilot/autopilot.h"
+#include "game/level/flock_fill.h"
 #include "game/session.h"
 #include "host/anim/animator.h"
 #include "host/content/content_library.h"
 #include "host/content/instantiate.h"
 #include "host/core/log.h"
-#include "host/core/random.h"
 #include "host/core/scene.h"
 #include "host/core/scene_object.h"
 #include "host/core/transform.h"
@@ -66,28 +66,6 @@ struct Figures {
 
 enum class Mode { Headless, Offscreen, EveryTriangle };
 
-// Adds copies of the flock's first sheep until there are n, over the pasture west of the
-// corral's wings.
-void FillFlock(host::Host& host, int n) {
-  host::SceneObject* flock = host.scene().Find("Flock");
-  if (!flock || flock->transform().children().empty()) return;
-  host::SceneObject& first = flock->transform().children().front()->object();
-  int have = static_cast<int>(flock->transform().children().size());
-  int extra = n - have;
-  if (extra <= 0) return;
-  const float x0 = -13.0f, x1 = 4.0f, y0 = -7.8f, y1 = 7.8f;
-  float cell = std::sqrt((x1 - x0) * (y1 - y0) / static_cast<float>(extra));
-  int cols = std::max(1, static_cast<int>((x1 - x0) / cell));
-  int rows = (extra + cols - 1) / cols;
-  float dx = (x1 - x0) / static_cast<float>(cols), dy = (y1 - y0) / static_cast<float>(rows);
-  for (int i = 0; i < extra; ++i) {
-    float x = x0 + dx * (static_cast<float>(i % cols) + host::Random::Range(0.25f, 0.75f));
-    float y = y0 + dy * (static_cast<float>(i / cols) + host::Random::Range(0.25f, 0.75f));
-    host::Instantiate(first, {x, y, 0}, host::Quat::Euler(0, 0, host::Random::Range(0.0f, 360.0f)),
-                      &flock->transform());
-  }
-}
-
 // The object named `name`, shown or hidden.
 host::SceneObject* FindAny(host::Scene& scene, const std::string& name) {
   host::SceneObject* found = nullptr;
@@ -116,7 +94,7 @@ Figures Run(const Plan& plan, const std::string& scene, int sheep, Mode mode) {
   if (plan.autopilot) game::InstallAutopilot(host);
   if (!p || !session.Start(scene)) return f;
   session.RunFrames(2);  // the intro's frame and the scene's loading
-  FillFlock(host, sheep);
+  game::FillFlock(host, sheep);
   if (!plan.show.empty()) {
     host::SceneObject* o = FindAny(host.scene(), plan.show);
     if (!o) std::fprintf(stderr, "draw: %s has no object '%s'\n", scene.c_str(), plan.show.c_str());

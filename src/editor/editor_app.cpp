@@ -27,6 +27,8 @@
 #include "host/core/system.h"
 #include "host/input/input.h"
 #include "host/render/camera.h"
+#include "host/render/mesh.h"
+#include "host/render/vector_art.h"
 #include "host/services/durable_file.h"
 
 namespace fs = std::filesystem;
@@ -58,6 +60,7 @@ struct Popup {
   std::vector<std::string> choices;
   std::function<void(const std::string&)> pick;
   Vec2 at;
+  int scroll = 0, rows = 0;  // the first choice shown, and how many fit
   bool open = false;
 };
 
@@ -175,6 +178,7 @@ class EditorApp : public host::HostSystem {
   }
 
   void SetPainter(host::Painter* p) { painter_ = p; }
+  void SetBinary(fs::path binary) { binary_ = std::move(binary); }
 
  private:
   // ---- the view ----
@@ -299,8 +303,10 @@ class EditorApp : public host::HostSystem {
     float top = r.hi.y - 26 - static_cast<float>(i - treeScroll_) * kRowHeight;
     return {{r.lo.x + 4, top - kRowHeight + 1}, {r.hi.x - 4, top}};
   }
+  bool PopupVisible(int i) const { return i >= popup_.scroll && i < popup_.scroll + popup_.rows; }
   Rect PopupRow(int i) const {
-    return {{popup_.at.x, popup_.at.y - static_cast<float>(i + 1) * kRowHeight}, {popup_.at.x + 240, popup_.at.y - static_cast<float>(i) * kRowHeight}};
+    float k = static_cast<float>(i - popup_.scroll);
+    return {{popup_.at.x, popup_.at.y - (k + 1) * kRowHeight}, {popup_.at.x + 240, popup_.at.y - k * kRowHeight}};
   }
   void Layout() { entries_ = ListObjects(doc_.json()); }
 
@@ -309,6 +315,13 @@ class EditorApp : public host::HostSystem {
     const bool ctrl = Input::KeyHeld(Key::Ctrl), shift = Input::KeyHeld(Key::Shift);
     if (typing_) {
       HandleTyping();
+      return;
+    }
+    if (popup_.open) {
+      int last = std::max(0, static_cast<int>(popup_.choices.size()) - popup_.rows);
+      if (Input::KeyPressed(Key::WheelDown) || Input::KeyPressed(Key::Down)) popup_.scroll = std::min(last, popup_.scroll + 3);
+      if (Input::KeyPressed(Key::WheelUp) || Input::KeyPressed(Key::Up)) popup_.scroll = std::max(0, popup_.scroll - 3);
+      if (Input::KeyPressed(Key::Escape)) popup_.open = false;
       return;
     }
     if (Input::KeyPressed(Key::Escape)) {
@@ -342,13 +355,22 @@ class EditorApp : public host::HostSystem {
     if (!shift && (Input::KeyPressed(Key::Plus) || Input::KeyPressed(Key::WheelUp))) camZ_ = std::min(-3.0f, camZ_ * 0.85f);
     if (!shift && (Input::KeyPressed(Key::Minus) || Input::KeyPressed(Key::WheelDown))) camZ_ = std::max(-400.0f, camZ_ / 0.85f);
     if (Input::KeyPressed(Key::G)) grid_ = !grid_, status_ = grid_ ? "Grid on: positions snap to half metres" : "Grid off";
+    // F starts a fence line afresh; Enter lays it and goes back to selecting.
     if (Input::KeyPressed(Key::F)) {
-      mode_ = mode_ == Mode::Fence ? Mode::Select : Mode::Fence;
+      mode_ = Mode::Fence;
       fencePosts_.clear();
       fenceGaps_.clear();
-      status_ = mode_ == Mode::Fence ? "Fence: click post to post, shift-click to leave a gap, Enter to lay it" : "";
+      gapNext_ = false;
+      status_ = "Fence: click post to post; shift-click (or Space, then click) leaves a gap; Enter lays it";
     }
-    if (mode_ == Mode::Fence && Input::KeyPressed(Key::Enter)) LayFenceNow();
+    if (mode_ == Mode::Fence && Input::KeyPressed(Key::Space) && !fencePosts_.empty()) {
+      gapNext_ = !gapNext_;
+      status_ = gapNext_ ? "The span to the next post stays open" : "The span to the next post is fenced";
+    }
+    if (mode_ == Mode::Fence && Input::KeyPressed(Key::Enter)) {
+      LayFenceNow();
+      mode_ = Mode::Select;
+    }
     if (Input::KeyPressed(Key::F5)) StartPlay();
     if (Input::KeyPressed(Key::F6)) StartProbe();
     if (!ctrl) {
@@ -418,9 +440,13 @@ class EditorApp : public host::HostSystem {
     moved_ = false;
     if (popup_.open) {
       for (std::size_t i = 0; i < popup_.choices.size(); ++i)
+        if (PopupVisible(static_cast<int>(i)))
         if (PopupRow(static_cast<int>(i)).Contains(p)) {
+          // Taken out first: a pick may open the next list in its place.
+          auto pick = std::move(popup_.pick);
+          std::string choice = popup_.choices[i];
           popup_.open = false;
-          popup_.pick(popup_.choices[i]);
+          pick(choice);
           return;
         }
       popup_.open = false;
@@ -432,11 +458,12 @@ class EditorApp : public host::HostSystem {
     if (!ViewRect().Contains(p)) return;
     Vec2 w = ToWorld(p);
     if (mode_ == Mode::Place) {
-      Do(PlaceTemplate(doc_, placeTemplate_, ToPoint(Snapped(w))));
+      Place(Snapped(w));
       return;
     }
     if (mode_ == Mode::Fence) {
-      fenceGaps_.push_back(Input::KeyHeld(Key::Shift) && !fencePosts_.empty());
+      fenceGaps_.push_back((Input::KeyHeld(Key::Shift) || gapNext_) && !fencePosts_.empty());
+      gapNext_ = false;
       fencePosts_.push_back(Snapped(w));
       return;
     }
@@ -508,7 +535,7 @@ class EditorApp : public host::HostSystem {
       float d0 = std::hypot(a.x - c.x, a.y - c.y), d1 = std::hypot(b.x - c.x, b.y - c.y);
       if (d0 > 1e-3f && d1 > 1e-3f) Do(ScaleBy(doc_, selection_, d1 / d0));
     } else if (was == Drag::Palette) {
-      if (ViewRect().Contains(p)) Do(PlaceTemplate(doc_, placeTemplate_, ToPoint(Snapped(ToWorld(p)))));
+      if (ViewRect().Contains(p)) Place(Snapped(ToWorld(p)));
     } else if (was == Drag::TreeRow && moved_) {
       ReleaseTree(p);
     } else if (was == Drag::Number) {
@@ -648,8 +675,13 @@ class EditorApp : public host::HostSystem {
         OpenPopup(p, choices, [set](const std::string& c) { set(c == "(none)" ? Json() : Json(c)); });
         return;
       }
-      case FieldKind::List:
-      case FieldKind::Calls: {
+      case FieldKind::Calls:
+        if (cell == 0) {
+          PickCall(p, l, r);
+          return;
+        }
+        [[fallthrough]];
+      case FieldKind::List: {
         Json v = r.value.is_array() ? r.value : Json::array();
         if (cell == 1) v.push_back(r.kind == FieldKind::Calls ? Json::object() : v.empty() ? Json() : v.back());
         else if (cell == 2 && !v.empty()) v.erase(v.size() - 1);
@@ -659,6 +691,62 @@ class EditorApp : public host::HostSystem {
       }
       default: return;
     }
+  }
+
+  // A wired call is picked in three lists: the object, one of its components, a method of it.
+  // The pick replaces the last call, or adds the first.
+  void PickCall(Vec2 at, InspectorLine line, FieldRow row) {
+    std::vector<std::string> ids = ObjectIds();
+    ids.erase(ids.begin());
+    if (ids.empty()) {
+      status_ = "Give the object to call an id first (placed copies have one)";
+      return;
+    }
+    OpenPopup(at, ids, [this, at, line, row](const std::string& object) {
+      std::vector<std::string> types = ComponentTypesOf(object.substr(1));
+      OpenPopup(at, types, [this, at, line, row, object](const std::string& type) {
+        OpenPopup(at, MethodsOf(type), [this, line, row, object, type](const std::string& method) {
+          Json calls = row.value.is_array() ? row.value : Json::array();
+          Json call = Json::object();
+          call["object"] = object;
+          call["component"] = type;
+          call["method"] = method;
+          if (calls.empty()) calls.push_back(call);
+          else calls[calls.size() - 1] = call;
+          SetRow(line, calls);
+        });
+      });
+    });
+  }
+  std::vector<std::string> ComponentTypesOf(const std::string& id) const {
+    std::vector<std::string> out;
+    for (const ObjectEntry& e : entries_) {
+      const Json* o = doc_.At(e.pointer);
+      if (!o || o->value("id", "") != id) continue;
+      const Json* comps = o->contains("components") ? &(*o)["components"] : nullptr;
+      std::shared_ptr<const nlohmann::json> tree;
+      if (!comps && o->contains("template")) {
+        std::string error;
+        tree = content_.GetTemplate((*o)["template"].get<std::string>(), error);
+        if (tree && tree->contains("components"))
+          for (const auto& c : (*tree)["components"]) out.push_back(c.value("type", ""));
+      } else if (comps) {
+        for (const auto& c : *comps) out.push_back(c.value("type", ""));
+      }
+    }
+    return out;
+  }
+  static std::vector<std::string> MethodsOf(const std::string& type) {
+    struct Lister : host::NullFieldVisitor {
+      using host::NullFieldVisitor::Field;
+      using host::NullFieldVisitor::Method;
+      std::vector<std::string> names;
+      void Method(const char* name, host::ArgKind, const std::function<void(const host::CallArg&)>&) override {
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+      }
+    } lister;
+    if (auto c = host::ComponentRegistry::Instance().Create(type)) c->Describe(lister);
+    return lister.names;
   }
 
   std::vector<std::string> NameChoices(const FieldRow& r) const {
@@ -706,13 +794,37 @@ class EditorApp : public host::HostSystem {
 
   void OpenPopup(Vec2 at, std::vector<std::string> choices, std::function<void(const std::string&)> pick) {
     popup_.choices = std::move(choices);
-    if (popup_.choices.size() > 30) popup_.choices.resize(30);
     popup_.pick = std::move(pick);
-    // Kept on the screen: a long list opens upwards from the bottom edge.
-    float height = static_cast<float>(popup_.choices.size()) * kRowHeight;
+    popup_.scroll = 0;
+    // Kept on the screen: a long list shows what fits, and the wheel or the arrows scroll it.
+    Vec2 screen = ScreenSize();
+    popup_.rows = std::max(1, std::min(static_cast<int>(popup_.choices.size()), static_cast<int>((screen.y - 40) / kRowHeight)));
+    float height = static_cast<float>(popup_.rows) * kRowHeight;
     Vec2 s = ScreenSize();
     popup_.at = {std::min(at.x, s.x - 244), std::max(at.y, height + 4)};
     popup_.open = true;
+  }
+
+  // A copy of the palette's template; a pen is wired to the level's counter on the screen, as
+  // every shipped level's pen is.
+  void Place(Vec2 at) {
+    Command c = PlaceTemplate(doc_, placeTemplate_, ToPoint(at));
+    std::string added = AddedObject(c);
+    std::string error;
+    auto tree = content_.GetTemplate(placeTemplate_, error);
+    bool pen = false;
+    if (tree && tree->contains("components"))
+      for (const auto& comp : (*tree)["components"]) pen = pen || comp.value("type", "") == "SheepsInsideCorral";
+    std::string ui;
+    for (const ObjectEntry& e : entries_)
+      if (e.templatePath == "templates/level_ui.json")
+        if (const Json* o = doc_.At(e.pointer); o && o->contains("id")) ui = (*o)["id"].get<std::string>();
+    if (pen && !ui.empty() && !added.empty() && c.changes.back().after) {
+      Json& copy = *c.changes.back().after;
+      copy["override"]["SheepsInsideCorral"]["corralText"] = "#" + ui + "/MainCanvas/Corral progress/Count";
+      copy["override"]["SheepsInsideCorral"]["corralImage"] = "#" + ui + "/MainCanvas/Corral progress/Circle";
+    }
+    Do(std::move(c));
   }
 
   void LayFenceNow() {
@@ -797,13 +909,17 @@ class EditorApp : public host::HostSystem {
       status_ = "Cannot run the autopilot: " + error;
       return;
     }
-    char self[4096] = {};
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) {
-      status_ = "Cannot find the game's program to run the autopilot";
-      return;
+    fs::path binary = binary_;
+    if (binary.empty()) {
+      char self[4096] = {};
+      ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+      if (n <= 0) {
+        status_ = "Cannot find the game's program to run the autopilot";
+        return;
+      }
+      binary = std::string(self, static_cast<std::size_t>(n));
     }
-    probe_.Start(fs::path(std::string(self, static_cast<std::size_t>(n))), overlay, sceneName_);
+    probe_.Start(binary, overlay, sceneName_);
     status_ = "Can it be won? The autopilot plays 10 seeds in the background...";
   }
 
@@ -841,7 +957,7 @@ class EditorApp : public host::HostSystem {
         Fill(p, {{s.x - 4, s.y - 4}, {s.x + 4, s.y + 4}}, colors::kAccent);
         if (i > 0 && !fenceGaps_[i]) Line(p, ToScreen(fencePosts_[i - 1]), s, colors::kAccent, 3);
       }
-      if (!fencePosts_.empty()) Line(p, ToScreen(fencePosts_.back()), Input::PointerPosition(), {1, 1, 1, 0.5f}, 1);
+      if (!fencePosts_.empty() && !gapNext_) Line(p, ToScreen(fencePosts_.back()), Input::PointerPosition(), {1, 1, 1, 0.5f}, 1);
     }
   }
   static Vec2 Min(Vec2 a, Vec2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
@@ -892,7 +1008,22 @@ class EditorApp : public host::HostSystem {
     }
   }
 
+  // The template's own picture: its first sprite's vector art fitted into the chip, else its
+  // kind's colour and initial.
   void DrawChip(host::Painter& p, Rect chip, const PaletteEntry& e) {
+    const host::VectorArt* art = e.picture.empty() || !host::IsVectorArtPath(e.picture) ? nullptr : host::LoadVectorArt(e.picture);
+    if (art && !art->mesh.Empty() && art->max.x > art->min.x && art->max.y > art->min.y) {
+      Fill(p, chip, {0.30f, 0.52f, 0.27f, 1});
+      float scale = std::min(chip.Width() / (art->max.x - art->min.x), chip.Height() / (art->max.y - art->min.y)) * 0.9f;
+      Vec2 mid{(chip.lo.x + chip.hi.x) / 2, (chip.lo.y + chip.hi.y) / 2};
+      Vec2 artMid{(art->min.x + art->max.x) / 2, (art->min.y + art->max.y) / 2};
+      chipMesh_.vertices = art->mesh.vertices;
+      chipMesh_.indices = art->mesh.indices;
+      for (host::PaintVertex& v : chipMesh_.vertices)
+        v.position = {mid.x + (v.position.x - artMid.x) * scale, mid.y + (v.position.y - artMid.y) * scale};
+      p.Triangles(chipMesh_.vertices, chipMesh_.indices);
+      return;
+    }
     auto it = chipColor_.find(e.kind);
     host::Color c = it != chipColor_.end() ? it->second : host::Color{0.6f, 0.6f, 0.6f, 1};
     Fill(p, chip, c);
@@ -971,6 +1102,7 @@ class EditorApp : public host::HostSystem {
 
   void DrawPopup(host::Painter& p) {
     for (std::size_t i = 0; i < popup_.choices.size(); ++i) {
+      if (!PopupVisible(static_cast<int>(i))) continue;
       Rect row = PopupRow(static_cast<int>(i));
       Fill(p, row, row.Contains(Input::PointerPosition()) ? colors::kRowHot : host::Color{0.1f, 0.11f, 0.13f, 0.98f});
       Label(p, popup_.choices[i], row, colors::kText, 12);
@@ -999,6 +1131,7 @@ class EditorApp : public host::HostSystem {
   std::string placeTemplate_, treeDragged_;
   std::vector<Vec2> fencePosts_;
   std::vector<bool> fenceGaps_;
+  bool gapNext_ = false;
   Drag drag_ = Drag::None;
   Vec2 dragStart_{};
   bool moved_ = false;
@@ -1013,6 +1146,8 @@ class EditorApp : public host::HostSystem {
   int paletteScroll_ = 0, treeScroll_ = 0, inspectorScroll_ = 0;
   std::string status_;
   WinProbe probe_;
+  fs::path binary_;
+  host::Mesh chipMesh_;
   std::map<std::string, host::Color> chipColor_ = {{"Animals", {0.95f, 0.93f, 0.85f, 1}},
                                                    {"Fences and pens", {0.72f, 0.52f, 0.32f, 1}},
                                                    {"Mechanisms", {0.55f, 0.62f, 0.75f, 1}},
@@ -1023,6 +1158,40 @@ class EditorApp : public host::HostSystem {
   friend class EditorSession;
 
  public:
+  Vec2 TreeRowCentre(const std::string& name) const {
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+      if (entries_[i].name == name) {
+        Rect c = TreeRow(static_cast<int>(i));
+        return {(c.lo.x + c.hi.x) / 2, (c.lo.y + c.hi.y) / 2};
+      }
+    return {};
+  }
+  Vec2 InspectorLineCentre(const std::string& text) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+      if (lines_[i].text == text) {
+        Rect c = LineRect(static_cast<int>(i));
+        return {(c.lo.x + c.hi.x) / 2, (c.lo.y + c.hi.y) / 2};
+      }
+    return {};
+  }
+  // A choice of the open list, scrolled into view as a person would scroll to it.
+  Vec2 ChoiceCentre(const std::string& text) {
+    for (std::size_t i = 0; popup_.open && i < popup_.choices.size(); ++i)
+      if (popup_.choices[i] == text) {
+        if (!PopupVisible(static_cast<int>(i))) popup_.scroll = std::min(static_cast<int>(i), std::max(0, static_cast<int>(popup_.choices.size()) - popup_.rows));
+        Rect c = PopupRow(static_cast<int>(i));
+        return {(c.lo.x + c.hi.x) / 2, (c.lo.y + c.hi.y) / 2};
+      }
+    return {};
+  }
+  Vec2 InspectorValueCentre(const std::string& field) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+      if (const FieldRow* r = RowOf(lines_[i]); r && r->name == field) {
+        Rect c = CellRect(static_cast<int>(i), 0, CellCount(*r));
+        return {(c.lo.x + c.hi.x) / 2, (c.lo.y + c.hi.y) / 2};
+      }
+    return {};
+  }
   Vec2 PaletteRowCentre(const std::string& path) {
     for (std::size_t i = 0; i < palette_.size(); ++i)
       if (palette_[i].path == path) {
@@ -1097,6 +1266,7 @@ EditorSession::EditorSession(const EditOptions& options) : parts_(std::make_uniq
   host::Host& host = session.host();
   app_ = host.AddSystem(std::make_unique<EditorApp>(session, std::move(*doc), name, file, isNew));
   app_->SetPainter(presentation->painter());
+  app_->SetBinary(options.binary);
   if (options.script) host::Input::PlayScript(*options.script);
   parts_->realTime = options.display.mode == host::DisplayOptions::Mode::Window && !options.script;
   app_->AfterFrame();
@@ -1132,11 +1302,16 @@ bool EditorSession::WriteScreenshot(const std::string& png) {
 
 Vec2 EditorSession::PaletteRow(const std::string& templatePath) { return app_->PaletteRowCentre(templatePath); }
 Vec2 EditorSession::ScreenOf(Vec2 world) const { return app_->ToScreen(world); }
+Vec2 EditorSession::InspectorValue(const std::string& field) const { return app_->InspectorValueCentre(field); }
+Vec2 EditorSession::InspectorLineNamed(const std::string& text) const { return app_->InspectorLineCentre(text); }
+Vec2 EditorSession::TreeRow(const std::string& name) const { return app_->TreeRowCentre(name); }
+Vec2 EditorSession::Choice(const std::string& text) { return app_->ChoiceCentre(text); }
 const SceneDocument& EditorSession::document() const { return app_->doc_; }
 const std::string& EditorSession::status() const { return app_->status_; }
 const host::Problems& EditorSession::problems() const { return app_->scene_.problems(); }
 bool EditorSession::probeRunning() const { return app_->probe_.running(); }
 int EditorSession::probeWins() const { return app_->probe_.Wins(); }
+int EditorSession::probeRuns() const { return app_->probe_.done(); }
 
 int RunEditor(const EditOptions& options) {
   EditorSession editor(options);

@@ -23,6 +23,8 @@ struct EditOptions {
   std::optional<host::InputScript> script;
   std::optional<double> seconds;  // ends the session after this much time (scripts, tests)
   std::string screenshot;         // the last frame, written as the session ends
+  // The game's program, for the "can it be won?" runs; empty: the program running now.
+  std::filesystem::path binary;
 };
 
 int RunEditor(const EditOptions& options);
@@ -49,12 +51,19 @@ class EditorSession {
   // a scene tree row, a world point, an inspector row by field name.
   host::Vec2 PaletteRow(const std::string& templatePath);
   host::Vec2 ScreenOf(host::Vec2 world) const;
+  // The first value cell of the selected object's field (or header member) of that name.
+  host::Vec2 InspectorValue(const std::string& field) const;
+  host::Vec2 InspectorLineNamed(const std::string& text) const;
+  host::Vec2 TreeRow(const std::string& name) const;
+  // A choice of the list open now (enum names, ids, component types, methods).
+  host::Vec2 Choice(const std::string& text);
   const class SceneDocument& document() const;
   const std::string& status() const;
   // What the checker says of the document as it is now.
   const host::Problems& problems() const;
   bool probeRunning() const;
   int probeWins() const;
+  int probeRuns() const;
 
  private:
   struct Parts;

@@ -13,8 +13,9 @@
 namespace editor {
 
 bool DrawsOnly(const char* typeName) {
-  static const std::set<std::string> kept = {"Camera",  "SpriteRenderer", "LineRenderer", "TextLabel3D", "Canvas",
-                                             "UiRect",  "Image",          "Text",         "LocalizedText"};
+  // The level's screens (its canvases) stay hidden: they are for play, and they would cover
+  // the field the designer works on.
+  static const std::set<std::string> kept = {"Camera", "SpriteRenderer", "LineRenderer", "TextLabel3D"};
   return kept.count(typeName) != 0;
 }
 

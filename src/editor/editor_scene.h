@@ -1,7 +1,7 @@
 #pragma once
-// The document shown in the host's scene as it is drawn in play, but still: every component
-// that is not drawing (or the camera) is switched off before it enters, so no rule runs, nothing
-// moves and nothing spawns. Built anew after each change; small scenes take a few milliseconds.
+// The document shown in the host's scene as its field is drawn in play, but still: every
+// component that is not drawing (or the camera) is switched off before it enters, so no rule
+// runs, nothing moves and nothing spawns. Built anew after each change; small scenes take a few milliseconds.
 #include <map>
 #include <string>
 #include <vector>
@@ -54,8 +54,8 @@ class EditorScene {
   std::vector<std::string> order_;
 };
 
-// Components that only draw (renderers, the camera, UI graphics and layout) stay on in the
-// editor's still view; every other component is switched off.
+// Components that only draw in the world (renderers and the camera) stay on in the editor's
+// still view; every other component is switched off.
 bool DrawsOnly(const char* typeName);
 
 }  // namespace editor

@@ -7,6 +7,7 @@
 
 #include "editor/editor_app.h"
 #include "editor/scene_document.h"
+#include "editor/win_probe.h"
 #include "game/autopilot/autopilot.h"
 #include "game/level/game_manager.h"
 #include "game/session.h"
@@ -65,7 +66,6 @@ class Designer {
       ++i;
     }
     Press(Key::Enter);
-    Press(Key::Escape);
   }
 
  private:
@@ -102,9 +102,45 @@ TEST(EditorSessionTest, ADesignerMakesALevelFromNothingThatTheCheckerPassesAndTh
     d.Press(Key::G);  // the grid off: the clicks below are exact enough
     d.Press(Key::G);
     d.Place("templates/pen.json", {{9, 0}});
+    // A broken contract shows in the inspector in the checker's words, and undo mends it.
+    d.ClickWorld({11, 0});
+    d.Click(editor.InspectorValue("goalCount"));
+    d.Press(Key::Digit0);
+    d.Press(Key::Enter);
+    EXPECT_NE(ProblemsText(editor).find("goalCount"), std::string::npos) << ProblemsText(editor);
+    if (const char* keep = std::getenv("FLOCKWORK_EDITOR_CONTRACT_SHOT")) {
+      EXPECT_TRUE(editor.WriteScreenshot(keep));
+    }
+    d.Hold(Key::Ctrl, true);
+    d.Press(Key::Z);
+    d.Hold(Key::Ctrl, false);
+    EXPECT_EQ(ProblemsText(editor).find("goalCount"), std::string::npos) << ProblemsText(editor);
+    d.Press(Key::Escape);
     d.Place("templates/dog.json", {{-10, 0}});
     d.Place("templates/sheep.json", {{-7, 1}, {-7, -1}, {-6, 0}, {-8, 2}, {-8, -2}, {-6.5f, 2.2f}});
     d.Place("templates/bush.json", {{1, 5}});
+    // A component added in the inspector, and a wired call picked there: object, component,
+    // method. (A button on the ground does nothing in play; it shows the picking.)
+    d.Click(editor.TreeRow("Ground"));
+    d.Click(editor.InspectorLineNamed("+ Add component"));
+    d.Click(editor.Choice("Button"));
+    d.Click(editor.InspectorValue("onClick"));
+    d.Click(editor.Choice("#dog"));
+    d.Click(editor.Choice("GoodBoy"));
+    d.Click(editor.Choice("Select"));
+    {
+      editor::Json ground;
+      for (const auto& o : editor.document().json()["objects"])
+        if (o.value("name", "") == "Ground") ground = o;
+      ASSERT_EQ(ground["components"].size(), 2u) << ground.dump();
+      EXPECT_EQ(ground["components"][1]["type"], "Button");
+      EXPECT_EQ(ground["components"][1]["onClick"], editor::Json::parse(R"([{"object": "#dog", "component": "GoodBoy", "method": "Select"}])"));
+    }
+    d.Hold(Key::Ctrl, true);
+    d.Press(Key::Z);
+    d.Press(Key::Z);
+    d.Hold(Key::Ctrl, false);
+    d.Press(Key::Escape);
     d.Fence({{-13, 7}, {13, 7}, {13, -7}, {-13, -7}, {-13, 7}});
     d.Fence({{3, 7}, {5.8f, 3.1f}});
     // A hedge across the field with a gap in its middle that the flock must find.
@@ -124,6 +160,11 @@ TEST(EditorSessionTest, ADesignerMakesALevelFromNothingThatTheCheckerPassesAndTh
     EXPECT_EQ(Count(objects, "templates/bush.json"), 1);
     // 4 + 1 + 2 pieces: the hedge's middle span is the gap.
     EXPECT_EQ(Count(objects, "templates/fence.json"), 7);
+    // The pen counts on the level's screen, as in every shipped level.
+    for (const auto& o : objects) {
+      if (o.value("template", "") != "templates/pen.json") continue;
+      EXPECT_EQ(o["override"]["SheepsInsideCorral"]["corralText"], "#ui/MainCanvas/Corral progress/Count");
+    }
   }
   ASSERT_TRUE(fs::exists(content / "scenes/NewField.json"));
   auto problems = host::CheckContent(content);
@@ -149,4 +190,39 @@ TEST(EditorSessionTest, ADesignerMakesALevelFromNothingThatTheCheckerPassesAndTh
   std::ifstream in(data.path / "gameProgress");
   std::string saved((std::istreambuf_iterator<char>(in)), {});
   EXPECT_NE(saved.find("NewField"), std::string::npos);
+}
+
+// "Can it be won?" in the editor: F6 runs the autopilot in child processes of the game's
+// program while the editor keeps drawing, and the bar ends with the wins.
+TEST(EditorSessionTest, CanItBeWonRunsTheAutopilotInTheBackgroundAndCountsTheWins) {
+  editor::EditOptions o;
+  o.content = FLOCKWORK_CONTENT_DIR;
+  o.scene = "Level1";
+  o.display = host::DisplayOptions::Offscreen(1280, 720);
+  o.binary = FLOCKWORK_BINARY;
+  editor::EditorSession editor(o);
+  ASSERT_TRUE(editor.ok()) << editor.error();
+  Designer d(editor);
+  d.Press(Key::F6);
+  int frames = 0;
+  while (editor.probeRunning() && frames < 60 * 600) {
+    d.Frames();
+    ++frames;
+  }
+  EXPECT_FALSE(editor.probeRunning());
+  EXPECT_EQ(editor.probeRuns(), 10);
+  EXPECT_GE(editor.probeWins(), 9) << "Level1 is won by the autopilot on nearly every seed";
+  if (const char* keep = std::getenv("FLOCKWORK_EDITOR_PROBE_SHOT")) {
+    EXPECT_TRUE(editor.WriteScreenshot(keep));
+  }
+}
+
+TEST(EditorSessionTest, ProbeOutputIsReadBack) {
+  editor::ProbeRun r = editor::ParseProbeOutput("probe: won 31.25\nstuck: 6.94 2.90\nstuck: -1 0.5\n");
+  EXPECT_TRUE(r.won);
+  EXPECT_DOUBLE_EQ(r.seconds, 31.25);
+  ASSERT_EQ(r.stuck.size(), 2u);
+  EXPECT_FLOAT_EQ(r.stuck[0].first, 6.94f);
+  EXPECT_FALSE(editor::ParseProbeOutput("probe: lost 300\n").won);
+  EXPECT_FALSE(editor::ParseProbeOutput("").won);
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -351,6 +353,35 @@ TEST_F(Menu, ThePaletteColoursTaggedGraphicsInactiveOnesToo) {
   EXPECT_NEAR(window->color.b, main2.b, 1e-3);
   EXPECT_EQ(Object("Continue")->tag, "color1");
   EXPECT_EQ(Object("Continue")->FindChild("Label")->tag, "colorText");
+}
+
+TEST_F(Menu, LevelAndShopButtonsCopiedAfterThePaletteRanWearItsColours) {
+  // The shipped palette's green is also the button template's own: a changed palette shows
+  // whether the copies follow it.
+  const testing_support::TempDir content("palette-content");
+  std::filesystem::copy(FLOCKWORK_CONTENT_DIR, content.path, std::filesystem::copy_options::recursive);
+  const std::filesystem::path menu = content.path / "scenes" / "MainMenu.json";
+  std::string text = host::test::ReadText(menu);
+  const std::size_t at = text.find("\"Main1\": \"#4E8A3A\"");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, std::strlen("\"Main1\": \"#4E8A3A\""), "\"Main1\": \"#C03080\"");
+  host::test::WriteText(menu, text);
+
+  game::SessionOptions o;
+  testing_support::UseShippedContent(o, data, config);
+  o.content = content.path;
+  o.display = host::DisplayOptions::Headless(1280, 720);
+  session = std::make_unique<game::GameSession>(o);
+  ASSERT_TRUE(session->Start("MainMenu"));
+  Frame();
+  const host::Color pink{0xC0 / 255.0f, 0x30 / 255.0f, 0x80 / 255.0f, 1};
+  for (const char* name : {"Continue", "Level button Level2", "Shop button Bonus1"}) {
+    SCOPED_TRACE(name);
+    const host::Color c = Object(name)->GetComponent<host::Graphic>()->color;
+    EXPECT_NEAR(c.r, pink.r, 1e-3);
+    EXPECT_NEAR(c.g, pink.g, 1e-3);
+    EXPECT_NEAR(c.b, pink.b, 1e-3);
+  }
 }
 
 // Each screen of the menu at each of the sizes: every button, slider, text and picture in view

@@ -35,7 +35,7 @@ void FloatingJoystick::OnStart() {
     bg->transform().SetLocalScale(startScale);
   }
   if (responseExponent <= 0)
-    host::Log::Error("FloatingJoystick on '" + object().name + "': responseExponent must be above 0; the response stays linear");
+    Problem("responseExponent must be above 0; the response stays linear");
   if (!MainCanvasScaler)
     if (host::SceneObject* canvas = host().scene().Find("MainCanvas"))
       MainCanvasScaler = canvas->GetComponent<host::Canvas>();

@@ -53,11 +53,11 @@ void GoodBoy::Validate(host::ContentRules& rules) {
 void GoodBoy::OnCreate() {
   host::SceneObject* j = host().scene().Find("Floating Joystick");
   if (!j) {
-    host::Log::Error("GoodBoy on '" + object().name + "': the scene has no object named \"Floating Joystick\"");
+    Problem("the scene has no object named \"Floating Joystick\"");
     return;
   }
   joy = j->GetComponent<FloatingJoystick>();
-  if (!joy) host::Log::Error("GoodBoy on '" + object().name + "': \"Floating Joystick\" has no FloatingJoystick");
+  if (!joy) Problem("\"Floating Joystick\" has no FloatingJoystick");
   j->SetActive(false);
 }
 
@@ -70,7 +70,7 @@ void GoodBoy::OnStart() {
   ActualGameManager = nullptr;
   if (host::Camera* cam = host::Camera::main()) ActualGameManager = cam->object().GetComponent<GameManager>();
   if (!ActualGameManager)
-    host::Log::Error("GoodBoy on '" + object().name + "': the main camera's object has no GameManager");
+    Problem("the main camera's object has no GameManager");
   myBody = object().GetComponent<host::Body2D>();
   Destination = transform().position();
   DottedLineRenderer = DottedLine ? DottedLine->GetComponentInChildren<host::LineRenderer>(true) : nullptr;

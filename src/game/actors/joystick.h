@@ -25,8 +25,8 @@ class Joystick : public host::Component {
   void Describe(host::FieldVisitor& v) override {
     v.Field("handleLimit", handleLimit);
     v.Field("joystickMode", joystickMode, kJoystickModeNames);
-    v.Field("background", background);
-    v.Field("handle", handle);
+    v.Field("background", background, host::Required{});
+    v.Field("handle", handle, host::Required{});
   }
   void ClampJoystick() {
     if (joystickMode == JoystickMode::Horizontal) inputVector.y = 0;

@@ -32,7 +32,7 @@ void JoystickHint::Validate(host::ContentRules& rules) {
 void JoystickHint::OnStart() {
   if (!joystick) joystick = object().GetComponentInParent<FloatingJoystick>();
   if (!joystick)
-    host::Log::Error("JoystickHint on '" + object().name + "': no joystick set and none above it");
+    Problem("no joystick set and none above it");
   if (host::Text* text = messageText.get()) {
     int goal = 0;
     auto pens = host().scene().FindAll<SheepsInsideCorral>();

@@ -9,9 +9,9 @@
 namespace game {
 
 void Sheeping::Describe(host::FieldVisitor& v) {
-  v.Field("SpawnPoint", SpawnPoint);
-  v.Field("Sheep", Sheep);
-  v.Field("count", count);
+  v.Field("SpawnPoint", SpawnPoint, host::Required{});
+  v.Field("Sheep", Sheep, host::Required{});
+  v.Field("count", count, host::Min{1});
   v.Field("TimeStep", TimeStep);
   v.Field("InitDelay", InitDelay);
   v.Field("releaseBleats", releaseBleats);
@@ -19,11 +19,11 @@ void Sheeping::Describe(host::FieldVisitor& v) {
 
 void Sheeping::OnStart() {
   if (!SpawnPoint) {
-    host::Log::Error("Sheeping on '" + object().name + "': SpawnPoint is not set; no sheep are released");
+    Problem("SpawnPoint is not set; no sheep are released");
     return;
   }
   if (!Sheep.IsSet()) {
-    host::Log::Error("Sheeping on '" + object().name + "': Sheep is not set; no sheep are released");
+    Problem("Sheep is not set; no sheep are released");
     return;
   }
   StartRoutine(SpawnSheeps());

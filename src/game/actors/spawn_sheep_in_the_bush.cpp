@@ -8,24 +8,23 @@
 namespace game {
 
 void SpawnSheepInTheBush::Describe(host::FieldVisitor& v) {
-  v.Field("Sheep", Sheep);
-  v.Field("PossibleSpawnPoints", PossibleSpawnPoints);
+  v.Field("Sheep", Sheep, host::Required{});
+  v.Field("PossibleSpawnPoints", PossibleSpawnPoints, host::Required{});
 }
 
 void SpawnSheepInTheBush::OnStart() {
-  const std::string who = "SpawnSheepInTheBush on '" + object().name + "': ";
   if (!Sheep) {
-    host::Log::Error(who + "Sheep is not set; nothing is hidden");
+    Problem("Sheep is not set; nothing is hidden");
     return;
   }
   if (PossibleSpawnPoints.empty()) {
-    host::Log::Error(who + "PossibleSpawnPoints is empty; the sheep stays where it is");
+    Problem("PossibleSpawnPoints is empty; the sheep stays where it is");
     return;
   }
   int pick = host::Random::Range(0, static_cast<int>(PossibleSpawnPoints.size()));
   host::SceneObject* place = PossibleSpawnPoints[static_cast<std::size_t>(pick)].get();
   if (!place) {
-    host::Log::Error(who + "PossibleSpawnPoints[" + std::to_string(pick) + "] is missing; the sheep stays where it is");
+    Problem("PossibleSpawnPoints[" + std::to_string(pick) + "] is missing; the sheep stays where it is");
     return;
   }
   startPosition = place->transform().position();

@@ -22,7 +22,7 @@ void Wolf::Describe(host::FieldVisitor& v) {
 
 void Wolf::OnStart() {
   myBody = object().GetComponent<host::Body2D>();
-  if (!myBody) host::Log::Error("Wolf on '" + object().name + "': no Body2D to run with");
+  if (!myBody) Problem("no Body2D to run with");
   ArrowPos();
 }
 
@@ -45,8 +45,7 @@ void Wolf::OnPhysicsStep() {
   if (!body) return;
   if (!sheep) {
     // Its sheep is gone (or was never set): the wolf stands where it is.
-    if (!warnedNoTarget_) host::Log::Error("Wolf on '" + object().name + "': TargetSheep is not set");
-    warnedNoTarget_ = true;
+    Problem("TargetSheep is not set");
     body->SetVelocity({});
     return;
   }

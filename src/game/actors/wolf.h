@@ -36,7 +36,6 @@ class Wolf : public host::Component {
   void HideArrow();
 
  private:
-  bool warnedNoTarget_ = false;
 };
 
 }  // namespace game

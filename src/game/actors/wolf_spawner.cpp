@@ -5,6 +5,7 @@
 #include "game/actors/wolf.h"
 #include "game/level/game_manager.h"
 #include "host/content/instantiate.h"
+#include "host/core/content_rules.h"
 #include "host/core/host.h"
 #include "host/core/log.h"
 #include "host/core/random.h"
@@ -14,11 +15,11 @@
 namespace game {
 
 void WolfSpawner::Describe(host::FieldVisitor& v) {
-  v.Field("TargetSheep", TargetSheep);
+  v.Field("TargetSheep", TargetSheep, host::Required{});
   v.Field("LoseScreen", LoseScreen);
   v.Field("gameManager", gameManager);
-  v.Field("WolfyPrefab", WolfyPrefab);
-  v.Field("SpawnPoints", SpawnPoints);
+  v.Field("WolfyPrefab", WolfyPrefab, host::Required{});
+  v.Field("SpawnPoints", SpawnPoints, host::Required{});
   v.Field("placementRadius", placementRadius);
   v.Field("fadeOut", fadeOut);
   v.Field("SpawnerDuration", SpawnerDuration);
@@ -26,7 +27,7 @@ void WolfSpawner::Describe(host::FieldVisitor& v) {
   v.Field("BonusSpeedModifier", BonusSpeedModifier);
   v.Field("BaseSpawnPeriod", BaseSpawnPeriod);
   v.Field("SpawnPeriodModifier", SpawnPeriodModifier);
-  v.Field("DifficultyCountModifier", DifficultyCountModifier);
+  v.Field("DifficultyCountModifier", DifficultyCountModifier, host::Min{1});
   v.Method("GameOverLost", this, &WolfSpawner::GameOverLost);
 }
 
@@ -40,10 +41,17 @@ std::string WolfSpawner::MissingContent() const {
   return {};
 }
 
+void WolfSpawner::Validate(host::ContentRules& rules) {
+  // The same rules the spawner keeps at its start, said by the checker before anyone plays.
+  if (SpawnPoints.empty()) rules.Problem("SpawnPoints", "is empty; the wolves have nowhere to come from");
+  for (std::size_t i = 0; i < SpawnPoints.size(); ++i)
+    if (!SpawnPoints[i]) rules.Problem("SpawnPoints/" + std::to_string(i), "is a missing entry");
+}
+
 void WolfSpawner::OnStart() {
   wolfes.clear();
   if (std::string why = MissingContent(); !why.empty()) {
-    host::Log::Error("WolfSpawner on '" + object().name + "': " + why + "; no wolves come");
+    Problem(why + "; no wolves come");
     return;
   }
   StartRoutine(SpawnWolfes());
@@ -78,14 +86,14 @@ void WolfSpawner::SpawnSingleWolf(int index) { Spawn(index, {}); }
 
 void WolfSpawner::Spawn(int index, host::Vec3 offset) {
   if (index < 0 || index >= static_cast<int>(SpawnPoints.size()) || !SpawnPoints[index]) {
-    host::Log::Error("WolfSpawner on '" + object().name + "': SpawnPoints has no entry " + std::to_string(index));
+    Problem("SpawnPoints has no entry " + std::to_string(index));
     return;
   }
   offset.z = transform().position().z;
   host::Vec3 at = SpawnPoints[index]->transform().position() + offset;
   host::SceneObject* copy = host::Instantiate(WolfyPrefab, at, host::Quat{});
   if (!copy) {
-    host::Log::Error("WolfSpawner on '" + object().name + "': WolfyPrefab could not be copied");
+    Problem("WolfyPrefab could not be copied");
     return;
   }
   if (Wolf* wolf = copy->GetComponent<Wolf>()) {
@@ -95,7 +103,7 @@ void WolfSpawner::Spawn(int index, host::Vec3 offset) {
       if (WolfSpawner* s = self.get()) s->GameOverLost();
     });
   } else {
-    host::Log::Error("WolfSpawner on '" + object().name + "': WolfyPrefab carries no Wolf");
+    Problem("WolfyPrefab carries no Wolf");
   }
   wolfes.push_back(copy);
 }
@@ -133,7 +141,7 @@ host::Routine WolfSpawner::SpawnWolfes() {
     wolf->HideArrow();
   }
   if (host::SceneObject* f = fadeOut.get()) f->SetActive(true);
-  else host::Log::Error("WolfSpawner on '" + object().name + "': the waves are over but fadeOut is not set");
+  else Problem("the waves are over but fadeOut is not set");
 }
 
 void WolfSpawner::GameOverLost() {
@@ -146,7 +154,7 @@ void WolfSpawner::GameOverLost() {
   host::Log::Info("Level '" + host().activeSceneName() + "' lost at " + when + " s: a wolf reached a sheep");
   if (gm) gm->SetEnabled(false);
   if (host::SceneObject* lose = LoseScreen.get()) lose->SetActive(true);
-  else host::Log::Error("WolfSpawner on '" + object().name + "': LoseScreen is not set");
+  else Problem("LoseScreen is not set");
   StopAllRoutines();
   for (auto& entry : wolfes)
     if (host::SceneObject* o = entry.get()) o->SetActive(false);

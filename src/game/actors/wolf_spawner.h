@@ -31,6 +31,7 @@ class WolfSpawner : public host::Component {
   int DifficultyCountModifier = 12;
 
   void Describe(host::FieldVisitor& v) override;
+  void Validate(host::ContentRules& rules) override;
   void OnStart() override;
 
   host::Routine SpawnWolfes();

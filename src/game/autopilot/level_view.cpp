@@ -20,6 +20,8 @@ namespace {
 // A bone this slow and this near the grass has landed: a player would run for it now.
 constexpr float kRestingSpeed = 0.3f;
 constexpr float kRestingHeight = 0.3f;
+// Metres; larger scenery does not set the pasture's bounds.
+constexpr float kMaxFenceExtent = 1000;
 
 bool Resting(const Bone& bone) {
   if (-bone.transform().position().z > kRestingHeight) return false;
@@ -48,6 +50,9 @@ bool ReadFences(host::Host& host, LevelView& view) {
   for (host::Collider2D* c : host.scene().FindAll<host::Collider2D>()) {
     if (!IsScenery(*c)) continue;
     host::Bounds2D b = c->bounds();
+    // Scenery larger than any pasture (the checker names it) is no fence the flock walks along;
+    // taking its bounds would make the pasture as large.
+    if (!(b.max.x - b.min.x <= kMaxFenceExtent && b.max.y - b.min.y <= kMaxFenceExtent)) continue;
     if (!any) {
       view.worldMin = b.min;
       view.worldMax = b.max;

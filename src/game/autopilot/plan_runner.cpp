@@ -43,8 +43,7 @@ void PlanRunner::Begin(host::Host& host, const LevelView& view, int index) {
   if (!step) {
     // Past the end, or a slot the checker would have named: the plan is through.
     if (plan && index >= 0 && index < static_cast<int>(plan->steps.size()))
-      host::Log::Error("AutopilotPlan on '" + plan->object().name + "': steps/" + std::to_string(index) +
-                       " has no PlanStep; the plan stops here");
+      plan->Problem("steps/" + std::to_string(index) + " has no PlanStep; the plan stops here");
     index_ = -1;
     through_ = true;
     host::Log::Info("Autopilot: the plan is through");
@@ -66,7 +65,7 @@ void PlanRunner::Begin(host::Host& host, const LevelView& view, int index) {
     host::SceneObject* target = step->target.get();
     auto* box = target ? target->GetComponent<host::Collider2D>() : nullptr;
     if (!box || !ReadArea(*box, world_, area_)) {
-      host::Log::Error("PlanStep on '" + step->object().name + "': target has no area with an open side to herd into");
+      step->Problem("target has no area with an open side to herd into");
       Finish(host, view);
       return;
     }
@@ -140,7 +139,7 @@ PlanOrder PlanRunner::Next(host::Host& host, const LevelView& view, float dt) {
         order.kind = PlanOrder::Kind::Tap;
         order.tapAt = *at;
       } else {
-        host::Log::Error("PlanStep on '" + step->object().name + "': no camera to see '" + target->name + "' through");
+        step->Problem("no camera to see '" + target->name + "' through");
         Finish(host, view);
       }
       break;

@@ -24,11 +24,28 @@ constexpr int kDy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
 
 void ShepherdPlanner::SetWorld(Vec2 min, Vec2 max, SolidTest solid) {
   solid_ = std::move(solid);
+  // Bounds that are no area at all give a grid of one cell rather than a count from NaN.
+  if (!(std::isfinite(min.x) && std::isfinite(min.y) && std::isfinite(max.x) && std::isfinite(max.y)) ||
+      max.x < min.x || max.y < min.y)
+    max = min = Vec2{std::isfinite(min.x) ? min.x : 0, std::isfinite(min.y) ? min.y : 0};
   min_ = min;
   max_ = max;
-  w_ = std::max(1, static_cast<int>(std::ceil((max.x - min.x) / p_.cell)));
-  h_ = std::max(1, static_cast<int>(std::ceil((max.y - min.y) / p_.cell)));
-  dogGrid_.assign(static_cast<std::size_t>(w_ * h_), 0);
+  // A large pasture gets coarser cells, so that the grid and the fence tests it asks for stay
+  // within kMaxGridCells however far the content's fences reach.
+  if (baseCell_ <= 0) baseCell_ = p_.cell;
+  const double area = static_cast<double>(max.x - min.x) * static_cast<double>(max.y - min.y);
+  p_.cell = std::max(baseCell_, static_cast<float>(std::sqrt(area / kMaxGridCells)));
+  const auto cells = [&](float extent) {
+    return static_cast<int>(std::clamp(std::ceil(static_cast<double>(extent) / p_.cell), 1.0, double(kMaxGridCells)));
+  };
+  w_ = cells(max.x - min.x);
+  h_ = cells(max.y - min.y);
+  while (static_cast<long long>(w_) * h_ > kMaxGridCells) {
+    p_.cell *= 1.25f;
+    w_ = cells(max.x - min.x);
+    h_ = cells(max.y - min.y);
+  }
+  dogGrid_.assign(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_), 0);
   sheepGrid_ = dogGrid_;
   for (int i = 0; i < w_ * h_; ++i) {
     Vec2 c = CenterOf(i);

@@ -54,8 +54,13 @@ class ShepherdPlanner {
 
   explicit ShepherdPlanner(ShepherdParams params = {}) : p_(params) {}
 
+  // The most cells a grid has: a larger pasture is planned on coarser cells.
+  static constexpr int kMaxGridCells = 1 << 16;
+
   // The pasture between `min` and `max`, and where its fences stand.
   void SetWorld(host::Vec2 min, host::Vec2 max, SolidTest solid);
+  // The side of one grid cell: the params' cell, or more for a large pasture.
+  float cellSize() const { return p_.cell; }
   // The corral: kept clear of the dog (a dog inside spoils the count), and the sheep's way
   // to it round the fences, from everywhere in the pasture.
   void SetCorral(const CorralView& corral);
@@ -89,6 +94,7 @@ class ShepherdPlanner {
   host::Vec2 NextWaypoint(host::Vec2 from, host::Vec2 to, const std::vector<host::Vec2>& avoid);
 
   ShepherdParams p_;
+  float baseCell_ = 0;  // the params' own cell size, before a large pasture coarsened it
   SolidTest solid_;
   host::Vec2 min_{}, max_{};
   int w_ = 0, h_ = 0;

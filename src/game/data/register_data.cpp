@@ -2,9 +2,11 @@
 #include "game/data/dog_skin.h"
 #include "game/data/game_progress_data.h"
 #include "game/data/level.h"
+#include "game/data/level_check.h"
 #include "game/data/player_info.h"
 #include "game/register.h"
 #include "host/content/asset_registry.h"
+#include "host/content/checker.h"
 
 namespace game {
 
@@ -15,6 +17,7 @@ void RegisterDataTypes() {
   registry.Add<DogSkin>();
   registry.Add<PlayerInfo>();
   registry.Add<GameProgressData>();
+  host::AddContentCheck("levels", CheckLevels);
 }
 
 }  // namespace game

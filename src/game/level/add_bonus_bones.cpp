@@ -13,7 +13,7 @@ void AddBonusBones::Validate(host::ContentRules& rules) {
 void AddBonusBones::OnStart() {
   GameManager* gm = GameManager::instance.get();
   if (!gm) {
-    host::Log::Error("AddBonusBones on '" + object().name + "': the scene has no level manager");
+    Problem("the scene has no level manager");
     return;
   }
   gm->bonesAmount += BonusBonesForLevel;

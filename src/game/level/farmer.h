@@ -4,6 +4,8 @@
 //
 // The throw is the animation's: ThrowBones only fires "throw" on the farmer's animator, and
 // the throw clip calls ThrowBone at the moment of release, so each "throw" yields one bone.
+// A bone whose call has not come once the throw clip is over goes anyway, with one line, so
+// the level still ends and pays.
 #include <vector>
 
 #include "host/core/component.h"
@@ -32,6 +34,7 @@ class Farmer : public host::Component {
   host::Ref<host::SceneObject> BoneSpawner;
 
   void Describe(host::FieldVisitor& v) override;
+  std::vector<std::string> AnimationEventsNeeded() const override { return {"ThrowBone"}; }
   void OnStart() override;
 
   host::Routine ThrowBones(int count);
@@ -41,8 +44,12 @@ class Farmer : public host::Component {
   host::Routine PassiveChangeState();
 
  private:
+  // Throws the bone itself when fewer than `expected` bones have gone `seconds` after the
+  // expected-th "throw".
+  host::Routine MakeSureItGoes(int expected, float seconds);
   host::Animator* Anim() const;
-  std::string Where() const;
+  int asked_ = 0;   // throws fired on the animator
+  int thrown_ = 0;  // bones that went
 };
 
 }  // namespace game

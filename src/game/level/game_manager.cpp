@@ -50,7 +50,7 @@ void GameManager::OnCreate() {
   for (BaseMission* m : host().scene().FindAll<BaseMission>()) AllGoals.push_back(m);
   SubscribeMissions();
   if (Level* level = LevelData.get()) bonesAmount = level->rewardAmount;
-  else host::Log::Error("GameManager on '" + object().name + "': LevelData is not set");
+  else Problem("LevelData is not set");
 }
 
 void GameManager::OnEnable() {
@@ -64,7 +64,7 @@ void GameManager::OnStart() {
   if (!autoselectPlayer) return;
   GoodBoy* dog = host().scene().FindFirst<GoodBoy>();
   if (!dog) {
-    host::Log::Error("GameManager on '" + object().name + "': autoselectPlayer is set but the scene has no GoodBoy");
+    Problem("autoselectPlayer is set but the scene has no GoodBoy");
     return;
   }
   dog->Select();
@@ -123,7 +123,7 @@ void GameManager::CheckMissions() {
   UnsubscribeMissions();
   Level* level = LevelData.get();
   if (!level) {
-    host::Log::Error("GameManager on '" + object().name + "': won, but LevelData is not set");
+    Problem("won, but LevelData is not set");
     RewardPlayer();
     OnWin.Invoke();
     return;
@@ -188,7 +188,7 @@ void GameManager::EndLevel() {
   SetEnabled(false);
   if (host::Text* counter = BonesCounter.get()) counter->SetText(std::to_string(bonesClaimed));
   if (host::SceneObject* win = WinScreen.get()) win->SetActive(true);
-  else host::Log::Error("GameManager on '" + object().name + "': WinScreen is not set");
+  else Problem("WinScreen is not set");
   if (GameProgressData* progress = GameProgressData::instance.get()) {
     progress->BonesCollected += bonesClaimed;
     LoadGame::SaveGameProgress();

@@ -63,7 +63,7 @@ void GameManager::AttachSelector(host::SceneObject& selected) {
     marker->transform().SetPosition(selected.transform().position() + host::Vec3{0, 0, -SelectorOffset});
     marker->transform().SetParent(&selected.transform(), true);
   } else {
-    host::Log::Error("GameManager on '" + object().name + "': SelectorObject is not set");
+    Problem("SelectorObject is not set");
   }
   SelectedObject = &selected;
   s->Select();

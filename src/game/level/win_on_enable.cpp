@@ -14,7 +14,7 @@ host::Routine WinOnEnable::WinAfterDelay() {
   if (delay > 0) co_await host::Wait(delay);
   GameManager* manager = GameManager::instance.get();
   if (!manager) {
-    host::Log::Error("WinOnEnable on '" + object().name + "': the scene has no level manager to win with");
+    Problem("the scene has no level manager to win with");
     co_return;
   }
   // A manager that has stopped (the level was lost, or already ended) decides nothing more.

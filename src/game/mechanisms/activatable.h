@@ -57,8 +57,8 @@ std::vector<ContractRef<I>> FirstOfEach(const std::vector<host::Ref<host::SceneO
   for (std::size_t i = 0; i < objects.size(); ++i) {
     list[i] = FirstWithContract<I>(objects[i].get());
     if (!list[i].get())
-      host::Log::Error(std::string(binder.TypeName()) + " on '" + binder.object().name + "': " + field + "/" +
-                       std::to_string(i) + (objects[i] ? ": '" + objects[i]->name + "' carries no " + what : ": no object"));
+      binder.Problem(std::string(field) + "/" + std::to_string(i) +
+                     (objects[i] ? ": '" + objects[i]->name + "' carries no " + what : ": no object"));
   }
   return list;
 }

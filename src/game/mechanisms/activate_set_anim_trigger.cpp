@@ -15,9 +15,8 @@ void ActivateSetAnimTrigger::Activate() {
   // Looked up at every activation: the controller may be added or replaced during play.
   if (host::Animator* anim = object().GetComponent<host::Animator>()) {
     anim->SetTrigger(anim_trigger);
-  } else if (!reported_) {
-    reported_ = true;
-    host::Log::Error("ActivateSetAnimTrigger on '" + object().name + "': anim_trigger: the object has no Animator");
+  } else {
+    Problem("anim_trigger: the object has no Animator");
   }
 }
 

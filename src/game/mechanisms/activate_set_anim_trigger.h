@@ -15,7 +15,6 @@ class ActivateSetAnimTrigger : public host::Component, public IActivatable {
   void Activate() override;
 
  private:
-  bool reported_ = false;
 };
 
 }  // namespace game

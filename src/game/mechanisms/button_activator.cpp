@@ -14,7 +14,7 @@ void ButtonActivator::Describe(host::FieldVisitor& v) {
 void ButtonActivator::OnStart() {
   mycollider = object().GetComponent<host::Collider2D>();
   if (!mycollider)
-    host::Log::Error("ButtonActivator on '" + object().name + "': mycollider: the object has no 2D collider to press");
+    Problem("mycollider: the object has no 2D collider to press");
 }
 
 void ButtonActivator::OnTriggerBegin(host::Collider2D& other) {

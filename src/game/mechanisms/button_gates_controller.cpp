@@ -28,10 +28,7 @@ void ButtonGatesController::Activate() {
   isOpen_ = !isOpen_;
   if (!isActiveAndEnabled()) return;
   if (!currentTransformTarget_) {
-    if (!reported_)
-      host::Log::Error("ButtonGatesController on '" + object().name + "': " +
-                       (isOpen_ ? "startTransform" : "endTransform") + " names no object");
-    reported_ = true;
+    Problem(std::string(isOpen_ ? "startTransform" : "endTransform") + " names no object");
     return;
   }
   StartRoutine(TransLateToEndPosition());

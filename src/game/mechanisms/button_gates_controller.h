@@ -26,7 +26,6 @@ class ButtonGatesController : public host::Component, public IActivatable {
  private:
   bool isOpen_ = true;
   host::Ref<host::SceneObject> currentTransformTarget_;
-  bool reported_ = false;
 };
 
 }  // namespace game

@@ -16,10 +16,7 @@ void ChainChecker::Activate() {
 }
 
 bool ChainChecker::Fault(const std::string& field, const std::string& what) {
-  if (!reported_) {
-    reported_ = true;
-    host::Log::Error("ChainChecker on '" + object().name + "': " + field + ": " + what + "; the chain does not pass");
-  }
+  Problem(field + ": " + what + "; the chain does not pass");
   return false;
 }
 

@@ -24,7 +24,6 @@ class ChainChecker : public Activators, public IActivatable {
  private:
   // Faulty wiring is logged once and the chain does not pass.
   bool Fault(const std::string& field, const std::string& what);
-  bool reported_ = false;
 };
 
 }  // namespace game

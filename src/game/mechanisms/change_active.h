@@ -10,7 +10,7 @@ class ChangeActive : public host::Component, public IActivatable {
   host::Ref<host::SceneObject> TargetObject;
 
   void Describe(host::FieldVisitor& v) override {
-    v.Field("TargetObject", TargetObject);
+    v.Field("TargetObject", TargetObject, host::Required{});
     v.Method("Activate", this, &ChangeActive::Activate);
   }
   void Activate() override {

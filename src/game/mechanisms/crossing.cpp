@@ -18,17 +18,13 @@ void Crossing::Activate() {
   StopAllRoutines();
   moving_ = false;
   if (allDestinationPoints.empty()) {
-    if (!reported_)
-      host::Log::Error("Crossing on '" + object().name + "': allDestinationPoints is empty, so it has no stop to go to");
-    reported_ = true;
+    Problem("allDestinationPoints is empty, so it has no stop to go to");
     return;
   }
   int i = nextIdnex();
   host::Ref<host::SceneObject> stop = allDestinationPoints[static_cast<std::size_t>(i)];
   if (!stop) {
-    if (!reported_)
-      host::Log::Error("Crossing on '" + object().name + "': allDestinationPoints/" + std::to_string(i) + " names no object");
-    reported_ = true;
+    Problem("allDestinationPoints/" + std::to_string(i) + " names no object");
     return;
   }
   StartRoutine(MoveTowardsTargetPoint(stop));

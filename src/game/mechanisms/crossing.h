@@ -31,7 +31,6 @@ class Crossing : public host::Component, public IActivatable {
   int currentIndex_ = 0;
   host::Vec2 vel_{};
   bool moving_ = false;
-  bool reported_ = false;  // a fault in the stops is logged once
 };
 
 }  // namespace game

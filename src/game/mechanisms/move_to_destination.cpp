@@ -9,15 +9,14 @@ namespace game {
 void MoveToDestination::Describe(host::FieldVisitor& v) {
   v.Field("MovingObject", MovingObject);
   v.Field("StartPosition", StartPosition);
-  v.Field("EmdDestination", EmdDestination);
+  v.Field("EmdDestination", EmdDestination, host::Required{});
 }
 
 void MoveToDestination::OnStart() {
   host::SceneObject* moving = MovingObject.get();
   host::SceneObject* start = StartPosition.get();
   if (!moving || !start) {
-    host::Log::Error("MoveToDestination on '" + object().name + "': " + (moving ? "StartPosition" : "MovingObject") +
-                     " names no object");
+    Problem(std::string(moving ? "StartPosition" : "MovingObject") + " names no object");
     return;
   }
   moving->transform().SetPosition(start->transform().position());

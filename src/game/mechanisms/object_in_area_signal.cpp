@@ -10,7 +10,7 @@ void ObjectInAreaSignal::Describe(host::FieldVisitor& v) { v.Field("objName", ob
 
 void ObjectInAreaSignal::OnStart() {
   if (objName.empty())
-    host::Log::Error("ObjectInAreaSignal on '" + object().name + "': objName is not set; the signal stays off");
+    Problem("objName is not set; the signal stays off");
 }
 
 bool ObjectInAreaSignal::Watched(const host::Collider2D& other) const {

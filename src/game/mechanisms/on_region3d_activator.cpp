@@ -13,7 +13,7 @@ void OnRegion3DActivator::Describe(host::FieldVisitor& v) {
 
 void OnRegion3DActivator::OnStart() {
   if (ActivatorName.empty())
-    host::Log::Error("OnRegion3DActivator on '" + object().name + "': ActivatorName is not set; it never fires");
+    Problem("ActivatorName is not set; it never fires");
 }
 
 void OnRegion3DActivator::OnTriggerBegin3D(host::Collider3D& other) {

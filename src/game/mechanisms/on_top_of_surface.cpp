@@ -27,8 +27,7 @@ bool OnTopOfSurface::SurfacePoint(host::Vec3& point) const {
 void OnTopOfSurface::OnPhysicsStep() {
   host::SceneObject* controlled = ControlledObject.get();
   if (!controlled) {
-    if (!reported_) host::Log::Error("OnTopOfSurface on '" + object().name + "': ControlledObject names no object");
-    reported_ = true;
+    Problem("ControlledObject names no object");
     return;
   }
   host::Vec3 point;

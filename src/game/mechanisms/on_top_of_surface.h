@@ -25,7 +25,6 @@ class OnTopOfSurface : public host::Component {
   bool SurfacePoint(host::Vec3& point) const;
 
  private:
-  bool reported_ = false;
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 namespace game {
 
 void SignalBinder::Describe(host::FieldVisitor& v) {
-  v.Field("Mychain", Mychain);
+  v.Field("Mychain", Mychain, host::Required{});
   v.Field("Signals", Signals);
   v.Method("Bind", this, &SignalBinder::Bind);
 }
@@ -16,7 +16,7 @@ void SignalBinder::OnStart() { Bind(); }
 void SignalBinder::Bind() {
   SignalList list = FirstOfEach<ISignal>(Signals, *this, "Signals", "signal");
   if (ChainChecker* chain = Mychain.get()) chain->signals = std::move(list);
-  else host::Log::Error("SignalBinder on '" + object().name + "': Mychain is not set");
+  else Problem("Mychain is not set");
 }
 
 }  // namespace game

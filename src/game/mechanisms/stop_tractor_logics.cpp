@@ -25,10 +25,7 @@ void StopTractorLogics::OnPhysicsStep() {
   host::SceneObject* checker = LayerChecker.get();
   host::PathFollower* follower = tractor.get();
   if (!checker || !follower) {
-    if (!reported_)
-      host::Log::Error("StopTractorLogics on '" + object().name + "': " + (checker ? "tractor" : "LayerChecker") +
-                       " names nothing, so the tractor does not drive");
-    reported_ = true;
+    Problem(std::string(checker ? "tractor" : "LayerChecker") + " names nothing, so the tractor does not drive");
     return;
   }
   bool blocked = host::Physics2D::OverlapBox(checker->transform().position().xy(), {kBoxWidth, kBoxHeight}, 0, obstacle.value);

@@ -36,7 +36,6 @@ class StopTractorLogics : public host::Component {
  private:
   float currentSpeed_ = 0;
   float backwardsSpeed_ = 0;
-  bool reported_ = false;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/data/game_progress_data.h"
 #include "game/data/level_title.h"
+#include "game/menus/color_pallete.h"
 #include "game/menus/show_object.h"
 #include "game/progress/load_game.h"
 #include "host/content/instantiate.h"
@@ -12,7 +13,7 @@
 namespace game {
 
 void BuyLevels::Describe(host::FieldVisitor& v) {
-  v.Field("BonusChapter", BonusChapter);
+  v.Field("BonusChapter", BonusChapter, host::Required{});
   v.Field("BonusLevels", BonusLevels);
   v.Field("viewLevelBgImage", viewLevelBgImage);
   v.Field("viewLevelFgImage", viewLevelFgImage);
@@ -23,7 +24,7 @@ void BuyLevels::Describe(host::FieldVisitor& v) {
   v.Field("LevelAlreadyAvailableMessage", LevelAlreadyAvailableMessage);
   v.Field("LevelUnlockedMessage", LevelUnlockedMessage);
   v.Field("NotEnoughBonesMessage", NotEnoughBonesMessage);
-  v.Field("LevelButton", LevelButton);
+  v.Field("LevelButton", LevelButton, host::Required{});
   v.Field("scrollRect", scrollRect);
   v.Field("StartPoint", StartPoint);
   v.Field("columns", columns);
@@ -35,14 +36,13 @@ void BuyLevels::Describe(host::FieldVisitor& v) {
 }
 
 void BuyLevels::OnStart() {
-  const std::string who = "BuyLevels on '" + object().name + "'";
   Chapter* chapter = BonusChapter.get();
   if (!chapter || chapter->ChapterLevels.empty()) {
-    host::Log::Error(who + ": BonusChapter is not set or holds no level");
+    Problem("BonusChapter is not set or holds no level");
     return;
   }
   if (!LevelButton.IsSet() || !scrollRect || !StartPoint) {
-    host::Log::Error(who + ": LevelButton, scrollRect and StartPoint must all be set");
+    Problem("LevelButton, scrollRect and StartPoint must all be set");
     return;
   }
   BonusLevels = chapter->ChapterLevels;
@@ -51,9 +51,10 @@ void BuyLevels::OnStart() {
   for (std::size_t k = 0; k < BonusLevels.size(); ++k) {
     host::SceneObject* copy = host::Instantiate(LevelButton, &scrollRect->transform());
     if (!copy) return;
+    ColorPallete::PaintCopy(*copy);
     if (Level* level = BonusLevels[k].get()) copy->name = "Shop button " + level->currentSceneName;
     buttons[k] = copy;
-    parts_[k] = LevelButtonParts::Of(*copy, who);
+    parts_[k] = LevelButtonParts::Of(*copy, *this);
     if (!parts_[k].complete()) continue;
     host::Ref<Level> level = BonusLevels[k];
     parts_[k].button->onClickCallbacks.Add([this, level] { SetSelectedLevel(level.get()); });
@@ -109,7 +110,7 @@ void BuyLevels::BuyLevel() {
   }
   GameProgressData* progress = GameProgressData::instance.get();
   if (!progress) {
-    host::Log::Error("BuyLevels on '" + object().name + "': no progress record to pay from");
+    Problem("no progress record to pay from");
     return;
   }
   if (progress->BonesCollected < level->price) {

@@ -1,7 +1,8 @@
 #pragma once
 // The menus' colour scheme: when enabled, every UI graphic tagged "color1", "color2" or
 // "colorText" (inactive ones too, so a panel opened later already wears it) takes the
-// palette's colour for its tag, alpha included. Unset colours are fully transparent.
+// palette's colour for its tag, alpha included. Unset colours are fully transparent. Copies of
+// templates made after it ran (the level and shop buttons) are painted through PaintCopy.
 #include <vector>
 
 #include "host/core/component.h"
@@ -26,6 +27,16 @@ class ColorPallete : public host::Component {
     v.Field("TextColor", TextColor);
   }
   void OnEnable() override;
+
+  // Paints the tagged graphics of `copy`, a template copy made in `copy`'s scene, with the
+  // colours of the palette there that has already run; nothing when none has.
+  static void PaintCopy(host::SceneObject& copy);
+
+ private:
+  bool ran_ = false;
+  // Adds `g` to the list for its tag; the list it went to, or none for another tag.
+  std::vector<host::Ref<host::Graphic>>* Take(host::Graphic& g);
+  host::Color ColorOf(const std::vector<host::Ref<host::Graphic>>& list) const;
 };
 
 }  // namespace game

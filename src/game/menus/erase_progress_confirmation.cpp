@@ -8,14 +8,14 @@ namespace game {
 
 void EraseProgressConfirmation::ShowWindow(bool show) {
   if (host::SceneObject* window = confirmWindow.get()) window->SetActive(show);
-  else host::Log::Error("EraseProgressConfirmation on '" + object().name + "': confirmWindow is not set");
+  else Problem("confirmWindow is not set");
 }
 
 void EraseProgressConfirmation::Confirm() {
   ShowWindow(false);
   RemoveGameProgress* remover = eraser.get();
   if (!remover) {
-    host::Log::Error("EraseProgressConfirmation on '" + object().name + "': eraser is not set; nothing was erased");
+    Problem("eraser is not set; nothing was erased");
     return;
   }
   // The eraser works each time it becomes enabled and disables itself afterwards.

@@ -14,8 +14,8 @@ class EraseProgressConfirmation : public host::Component {
   host::Ref<RemoveGameProgress> eraser;  // disabled until the player confirms
 
   void Describe(host::FieldVisitor& v) override {
-    v.Field("confirmWindow", confirmWindow);
-    v.Field("eraser", eraser);
+    v.Field("confirmWindow", confirmWindow, host::Required{});
+    v.Field("eraser", eraser, host::Required{});
     v.Method("Ask", this, &EraseProgressConfirmation::Ask);
     v.Method("Cancel", this, &EraseProgressConfirmation::Cancel);
     v.Method("Confirm", this, &EraseProgressConfirmation::Confirm);

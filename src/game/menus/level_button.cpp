@@ -13,7 +13,7 @@
 
 namespace game {
 
-LevelButtonParts LevelButtonParts::Of(const host::SceneObject& copy, const std::string& who) {
+LevelButtonParts LevelButtonParts::Of(const host::SceneObject& copy, const host::Component& owner) {
   LevelButtonParts parts;
   std::vector<host::Image*> images = copy.GetComponentsInChildren<host::Image>(true);
   std::copy_n(images.begin(), std::min(images.size(), parts.images.size()), parts.images.begin());
@@ -22,9 +22,9 @@ LevelButtonParts LevelButtonParts::Of(const host::SceneObject& copy, const std::
   for (host::Text* t : copy.GetComponentsInChildren<host::Text>(true))
     if (t->object().name == "Stars") parts.stars = t;
   if (images.size() < parts.images.size())
-    host::Log::Error(who + ": LevelButton has " + std::to_string(images.size()) + " images, needs 5 (background and four badges)");
-  if (!parts.label) host::Log::Error(who + ": LevelButton has no Text for the level's name");
-  if (!parts.button) host::Log::Error(who + ": LevelButton has no Button on its own object");
+    owner.Problem("LevelButton has " + std::to_string(images.size()) + " images, needs 5 (background and four badges)");
+  if (!parts.label) owner.Problem("LevelButton has no Text for the level's name");
+  if (!parts.button) owner.Problem("LevelButton has no Button on its own object");
   return parts;
 }
 

@@ -23,7 +23,7 @@ struct LevelButtonParts {
   host::Button* button = nullptr;
 
   // Finds them on a copy; a template that lacks any is logged once, naming `who` and the part.
-  static LevelButtonParts Of(const host::SceneObject& copy, const std::string& who);
+  static LevelButtonParts Of(const host::SceneObject& copy, const host::Component& owner);
   bool complete() const;
 };
 

@@ -1,5 +1,6 @@
 #include "game/menus/levels_window.h"
 
+#include "game/menus/color_pallete.h"
 #include "game/menus/open_level_preview.h"
 #include "host/content/instantiate.h"
 #include "host/core/log.h"
@@ -11,31 +12,30 @@
 namespace game {
 
 void LevelsWindow::Describe(host::FieldVisitor& v) {
-  v.Field("chapter", chapter);
+  v.Field("chapter", chapter, host::Required{});
   v.Field("levels", levels);
-  v.Field("LevelButton", LevelButton);
+  v.Field("LevelButton", LevelButton, host::Required{});
   v.Field("buttons", buttons);
   v.Field("columns", columns);
   v.Field("h_offset", h_offset);
   v.Field("v_offset", v_offset);
   v.Field("buttonTransform", buttonTransform);
-  v.Field("scrollRect", scrollRect);
+  v.Field("scrollRect", scrollRect, host::Required{});
   v.Field("h_offset_auto", h_offset_auto);
 }
 
 void LevelsWindow::OnStart() {
-  const std::string who = "LevelsWindow on '" + object().name + "'";
   Chapter* ch = chapter.get();
   if (!ch) {
-    host::Log::Error(who + ": chapter is not set");
+    Problem("chapter is not set");
     return;
   }
   if (!LevelButton.IsSet() || !scrollRect || !buttonTransform) {
-    host::Log::Error(who + ": LevelButton, scrollRect and buttonTransform must all be set");
+    Problem("LevelButton, scrollRect and buttonTransform must all be set");
     return;
   }
   if (columns < 1) {
-    host::Log::Error(who + ": columns is " + std::to_string(columns) + ", must be at least 1; using 1");
+    Problem("columns is " + std::to_string(columns) + ", must be at least 1; using 1");
     columns = 1;
   }
   levels = ch->ChapterLevels;
@@ -44,9 +44,10 @@ void LevelsWindow::OnStart() {
   for (std::size_t k = 0; k < levels.size(); ++k) {
     host::SceneObject* copy = host::Instantiate(LevelButton, &scrollRect->transform());
     if (!copy) return;
+    ColorPallete::PaintCopy(*copy);
     if (Level* level = levels[k].get()) copy->name = "Level button " + level->currentSceneName;
     buttons[k] = copy;
-    parts_[k] = LevelButtonParts::Of(*copy, who);
+    parts_[k] = LevelButtonParts::Of(*copy, *this);
     if (!parts_[k].complete()) continue;
     host::Scene* scene = &object().scene();
     host::Ref<Level> level = levels[k];

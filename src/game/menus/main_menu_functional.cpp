@@ -25,13 +25,13 @@ void MainMenuFunctional::Describe(host::FieldVisitor& v) {
 void MainMenuFunctional::OnCreate() {
   if (auto* settings = host().Get<host::SettingsStore>()) joystickSize = settings->GetFloat(PrefNameJoystickSize, 1.0f);
   anim = object().GetComponent<host::Animator>();
-  if (!anim) host::Log::Error("MainMenuFunctional on '" + object().name + "': no Animator on its object; the panels cannot open");
+  if (!anim) Problem("no Animator on its object; the panels cannot open");
 }
 
 void MainMenuFunctional::OnStart() {
   host::Slider* slider = sliderJoystickSize.get();
   if (!slider) {
-    host::Log::Error("MainMenuFunctional on '" + object().name + "': sliderJoystickSize is not set");
+    Problem("sliderJoystickSize is not set");
     return;
   }
   host::Ref<host::Slider> ref = slider;
@@ -69,7 +69,7 @@ void MainMenuFunctional::StartNewGame() { host().LoadScene(1); }
 void MainMenuFunctional::ContinueButton() {
   GameProgressData* progress = GameProgressData::instance.get();
   if (!progress || progress->currentLevel.empty()) {
-    host::Log::Error("MainMenuFunctional on '" + object().name + "': no progress record with a currentLevel to continue");
+    Problem("no progress record with a currentLevel to continue");
     return;
   }
   host().LoadScene(progress->currentLevel);

@@ -9,7 +9,7 @@ namespace game {
 
 void OpenExternalLinks::OpenExternalLink(const std::string& link) {
   if (auto* app = host().Get<host::Application>()) app->OpenLink(link);
-  else host::Log::Error("OpenExternalLinks on '" + object().name + "': the platform opens no links here; '" + link + "' not opened");
+  else Problem("the platform opens no links here; '" + link + "' not opened");
 }
 
 }  // namespace game

@@ -16,8 +16,8 @@ class PrivacyPolicy : public host::Component {
   std::string privacykey = "privacykey";
 
   void Describe(host::FieldVisitor& v) override {
-    v.Field("Window", Window);
-    v.Field("InputBlocker", InputBlocker);
+    v.Field("Window", Window, host::Required{});
+    v.Field("InputBlocker", InputBlocker, host::Required{});
     v.Method("Close", this, &PrivacyPolicy::Close);
   }
   void OnStart() override;

@@ -8,7 +8,7 @@ namespace game {
 
 void SkinButton::OnStart() {
   if (DogSkin* skin = dogSkin.get()) SkinName = skin->SkinName;
-  else host::Log::Error("SkinButton on '" + object().name + "': dogSkin is not set");
+  else Problem("dogSkin is not set");
   ShowCheckmark();
 }
 

@@ -16,7 +16,7 @@ class SkinButton : public host::Component {
   host::Ref<host::SceneObject> Checkmark;
 
   void Describe(host::FieldVisitor& v) override {
-    v.Field("dogSkin", dogSkin);
+    v.Field("dogSkin", dogSkin, host::Required{});
     v.Field("SkinName", SkinName);
     v.Field("Checkmark", Checkmark);
   }

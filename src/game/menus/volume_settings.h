@@ -13,8 +13,8 @@ class VolumeSettings : public host::Component {
   host::Ref<host::Slider> effectsSlider;
 
   void Describe(host::FieldVisitor& v) override {
-    v.Field("musicSlider", musicSlider);
-    v.Field("effectsSlider", effectsSlider);
+    v.Field("musicSlider", musicSlider, host::Required{});
+    v.Field("effectsSlider", effectsSlider, host::Required{});
     v.Method("SetMusicVolume", this, &VolumeSettings::SetMusicVolume);
     v.Method("SetEffectsVolume", this, &VolumeSettings::SetEffectsVolume);
   }

@@ -6,7 +6,7 @@ namespace game {
 
 void CheckIndicator::OnStart() {
   host::SceneObject* indicator = LockIndicator.get();
-  if (!indicator) host::Log::Error("CheckIndicator on '" + object().name + "': LockIndicator is not set");
+  if (!indicator) Problem("LockIndicator is not set");
   object().SetActive(indicator && indicator->activeInHierarchy());
 }
 

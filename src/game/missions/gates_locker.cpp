@@ -14,7 +14,6 @@ void GatesLocker::Describe(host::FieldVisitor& v) {
 }
 
 void GatesLocker::OnStart() {
-  if (!gate) host::Log::Error("GatesLocker on '" + object().name + "': gate is not set");
   LockAnimator = nullptr;
   if (host::SceneObject* parent = object().parentObject())
     LockAnimator = parent->GetComponentInChildren<host::Animator>();
@@ -48,7 +47,7 @@ host::Routine GatesLocker::LockCoroutine() {
   if (host::Body2D* leaf = gate.get()) leaf->SetMass(100);
   co_await host::Wait(0.5f);
   if (host::Body2D* leaf = gate.get()) leaf->SetBodyType(host::Body2D::Type::Static);
-  else host::Log::Error("GatesLocker on '" + object().name + "': gate is not set, nothing to seal");
+  else Problem("gate is not set, nothing to seal");
 }
 
 }  // namespace game

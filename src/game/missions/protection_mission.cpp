@@ -24,7 +24,7 @@ void ProtectionMission::OnTriggerBegin(host::Collider2D& other) {
   if (!other.object().CompareTag("wolf")) return;
   if (GameManager* manager = gm.get()) manager->object().SetActive(false);
   if (host::SceneObject* screen = GameOverScreen.get()) screen->SetActive(true);
-  else host::Log::Error("ProtectionMission on '" + object().name + "': GameOverScreen is not set");
+  else Problem("GameOverScreen is not set");
 }
 
 }  // namespace game

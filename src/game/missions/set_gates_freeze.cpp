@@ -30,8 +30,7 @@ GatesLocker* SetGatesFreeze::locker() const {
 void SetGatesFreeze::Freeze(bool frozen) {
   host::Body2D* body = leaf();
   if (!body) {
-    if (!told_) host::Log::Error("SetGatesFreeze on '" + object().name + "': no Body2D on it or above it to freeze");
-    told_ = true;
+    Problem("no Body2D on it or above it to freeze");
     return;
   }
   body->SetConstraints(frozen ? host::Body2D::Constraints::Frozen : host::Body2D::Constraints::None);
@@ -77,7 +76,7 @@ host::Routine SetGatesFreeze::IndicatorSetVisible(bool Visible, float DisappearT
   std::vector<host::Ref<host::SpriteRenderer>> sprites;
   for (host::SpriteRenderer* s : indicator->GetComponentsInChildren<host::SpriteRenderer>()) sprites.push_back(s);
   if (sprites.empty()) {
-    host::Log::Error("SetGatesFreeze on '" + object().name + "': LockerIndicator '" + indicator->name +
+    Problem("LockerIndicator '" + indicator->name +
                      "' has no sprite to fade");
     co_return;
   }

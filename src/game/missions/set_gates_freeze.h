@@ -40,7 +40,6 @@ class SetGatesFreeze : public host::Component {
  private:
   bool Fades() const { return LockerIndicator && !AlwaysVisible; }
   void Freeze(bool frozen);
-  bool told_ = false;  // that there is no leaf to freeze (said once)
 };
 
 }  // namespace game

@@ -72,8 +72,7 @@ void ShearingStation::Validate(host::ContentRules& rules) {
 }
 
 void ShearingStation::ReportOnce(const std::string& field, const std::string& what) {
-  if (reported_.insert(field).second)
-    host::Log::Error("ShearingStation on '" + object().name + "': " + field + ": " + what);
+  Problem(field + ": " + what);
 }
 
 void ShearingStation::OnTriggerBegin(host::Collider2D& c) {

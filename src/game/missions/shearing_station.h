@@ -53,7 +53,6 @@ class ShearingStation : public host::Component, public IActivatable {
   bool HasTemplateFor(int group);
   void ReportOnce(const std::string& field, const std::string& what);
 
-  std::set<std::string> reported_;
 };
 
 }  // namespace game

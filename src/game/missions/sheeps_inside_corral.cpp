@@ -25,8 +25,6 @@ void SheepsInsideCorral::Describe(host::FieldVisitor& v) {
 }
 
 void SheepsInsideCorral::OnStart() {
-  if (goalCount < 1)
-    host::Log::Error("SheepsInsideCorral on '" + object().name + "': goalCount must be at least 1");
   if (corralText && corralImage) ShowProgress();
 }
 

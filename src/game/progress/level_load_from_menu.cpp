@@ -13,7 +13,7 @@ void LevelLoadFromMenu::LoadNextLevel() {
   Level* level = gm ? gm->LevelData.get() : nullptr;
   Level* next = level ? level->NextLevel.get() : nullptr;
   if (!next) {
-    host::Log::Error("LevelLoadFromMenu on '" + object().name + "': the level has no NextLevel to load");
+    Problem("the level has no NextLevel to load");
     return;
   }
   host().LoadScene(next->currentSceneName);
@@ -28,7 +28,7 @@ void LevelLoadFromMenu::RepeatLevel() {
   GameManager* gm = GameManager::instance.get();
   Level* level = gm ? gm->LevelData.get() : nullptr;
   if (!level) {
-    host::Log::Error("LevelLoadFromMenu on '" + object().name + "': no level manager with LevelData to repeat");
+    Problem("no level manager with LevelData to repeat");
     return;
   }
   host().LoadScene(level->currentSceneName);

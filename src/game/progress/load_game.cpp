@@ -104,7 +104,7 @@ void LoadGame::OnStart() {
 void LoadGame::LoadProgress() {
   GameProgressData* live = gameProgress.get();
   if (!live) {
-    host::Log::Error("LoadGame on '" + object().name + "': gameProgress is not set; no progress loaded");
+    Problem("gameProgress is not set; no progress loaded");
     return;
   }
   auto* store = host().Get<host::SaveFileStore>();

@@ -10,13 +10,12 @@
 namespace game {
 
 void RemoveGameProgress::OnEnable() {
-  const std::string who = "RemoveGameProgress on '" + object().name + "': ";
   auto* settings = host().Get<host::SettingsStore>();
   auto* saves = host().Get<host::SaveFileStore>();
   if (settings) settings->DeleteAll();
-  else host::Log::Error(who + "no settings store; settings not erased");
+  else Problem("no settings store; settings not erased");
   if (saves) saves->Erase(LoadGame::gameProgressIdentifierKey);
-  else host::Log::Error(who + "no save-file store; save files not erased");
+  else Problem("no save-file store; save files not erased");
   host::Log::Info("All Data Removed. Setting everything to default.");
 
   if (GameProgressData* progress = progressData.get()) {
@@ -30,12 +29,12 @@ void RemoveGameProgress::OnEnable() {
     for (auto& skin : progress->DogSkins)
       if (skin) skin->available = false;
   } else {
-    host::Log::Error(who + "progressData is not set");
+    Problem("progressData is not set");
   }
   if (FirstLevel) FirstLevel->Available = true;
-  else host::Log::Error(who + "FirstLevel is not set");
+  else Problem("FirstLevel is not set");
   if (DefaultSkin) DefaultSkin->available = true;
-  else host::Log::Error(who + "DefaultSkin is not set");
+  else Problem("DefaultSkin is not set");
   if (progressData && DefaultSkin) progressData->CurrentSkin = DefaultSkin->SkinName;
   if (progressData && FirstLevel) progressData->currentLevel = FirstLevel->currentSceneName;
 

@@ -17,7 +17,7 @@ void UnlockSpecialLevel::OnStart() {
   GameManager* gm = host().scene().FindFirst<GameManager>();
   Level* level = gm ? gm->LevelData.get() : nullptr;
   if (!level) {
-    host::Log::Error("UnlockSpecialLevel on '" + object().name + "': no level manager with LevelData in the scene");
+    Problem("no level manager with LevelData in the scene");
     return;
   }
   level->result = 0;

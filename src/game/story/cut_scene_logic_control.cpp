@@ -7,13 +7,12 @@
 namespace game {
 
 Level* CutSceneLogicControl::NextLevelOrLog(const char* doing) const {
-  const std::string who = "CutSceneLogicControl on '" + object().name + "': ";
   if (!thisLevel) {
-    host::Log::Error(who + "thisLevel is not set; " + doing + " skipped");
+    Problem(std::string("thisLevel is not set; ") + doing + " skipped");
     return nullptr;
   }
   if (!thisLevel->NextLevel)
-    host::Log::Error(who + "thisLevel.NextLevel is not set (" + thisLevel->path() + "); " + doing + " skipped");
+    Problem("thisLevel.NextLevel is not set (" + thisLevel->path() + "); " + doing + " skipped");
   return thisLevel->NextLevel.get();
 }
 
@@ -32,7 +31,7 @@ void CutSceneLogicControl::OnFrame() {
     PauseScreen->SetActive(action == PauseKeys::Action::Pause);
   } else if (!pauseScreenMissingLogged_) {
     pauseScreenMissingLogged_ = true;
-    host::Log::Error("CutSceneLogicControl on '" + object().name + "': PauseScreen is not set");
+    Problem("PauseScreen is not set");
   }
 }
 

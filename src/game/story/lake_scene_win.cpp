@@ -45,10 +45,6 @@ void LakeSceneWin::Validate(host::ContentRules& rules) {
     rules.Problem("ls", "the PositionConstraint on '" + stick->object().name + "' has no first source (the stick)");
 }
 
-void LakeSceneWin::Problem(const std::string& what) const {
-  host::Log::Error("LakeSceneWin on '" + object().name + "': " + what);
-}
-
 void LakeSceneWin::OnStart() {
   LakeStick* stick = ls.get();
   if (!stick) {

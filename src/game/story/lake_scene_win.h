@@ -30,7 +30,6 @@ class LakeSceneWin : public host::Component {
   void StopDog();
   void StopDrift(host::SceneObject* stick);
   void CarryStick(host::SceneObject& stick);
-  void Problem(const std::string& what) const;
   host::Ref<LakeStick> subscribedTo_;
   host::CallbackList::Handle subscription_ = 0;
   bool caught_ = false;

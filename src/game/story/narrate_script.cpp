@@ -28,7 +28,7 @@ std::size_t Utf8Length(const std::string& text) {
 
 void NarrateScript::Describe(host::FieldVisitor& v) {
   v.Field("phrases", phrases);
-  v.Field("TargetTextField", TargetTextField);
+  v.Field("TargetTextField", TargetTextField, host::Required{});
   v.Field("currentStep", currentStep);
   v.Field("narrateSpeed", narrateSpeed);
   v.Field("narrateMode", narrateMode);

@@ -13,7 +13,7 @@ void ParkFarmer::Describe(host::FieldVisitor& v) {
 
 ParkStick* ParkFarmer::Stick() const {
   ParkStick* stick = ps.get();
-  if (!stick) host::Log::Error("ParkFarmer on '" + object().name + "': ps is not set; the throw moves no stick");
+  if (!stick) Problem("ps is not set; the throw moves no stick");
   return stick;
 }
 

@@ -14,7 +14,7 @@ void ParkSceneWin::Describe(host::FieldVisitor& v) {
 void ParkSceneWin::OnStart() {
   ParkStick* stick = ps.get();
   if (!stick) {
-    host::Log::Error("ParkSceneWin on '" + object().name + "': ps is not set; the scene never fades out");
+    Problem("ps is not set; the scene never fades out");
     return;
   }
   // The stick may outlive this component: the callback holds it weakly.
@@ -29,7 +29,7 @@ void ParkSceneWin::FadeOutEvent() { StartRoutine(FadeOut()); }
 host::Routine ParkSceneWin::FadeOut() {
   co_await host::Wait(SecondsWait);
   if (host::SceneObject* fade = FadeOutObject.get()) fade->SetActive(true);
-  else host::Log::Error("ParkSceneWin on '" + object().name + "': FadeOutObject is not set; the scene does not end");
+  else Problem("FadeOutObject is not set; the scene does not end");
 }
 
 }  // namespace game

@@ -59,8 +59,7 @@ void ParkStick::Validate(host::ContentRules& rules) {
 }
 
 void ParkStick::Missing(const std::string& field, const std::string& consequence, const char* problem) {
-  if (!reported_.insert(field).second) return;
-  host::Log::Error("ParkStick on '" + object().name + "': " + field + " " + problem + "; " + consequence);
+  Problem(field + " " + problem + "; " + consequence);
 }
 
 void ParkStick::OnStart() {

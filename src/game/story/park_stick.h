@@ -81,7 +81,6 @@ class ParkStick : public host::Component {
 
   host::Ref<host::SceneObject> currentThrowPoint;
   bool firstTime = true;
-  std::set<std::string> reported_;
 };
 
 }  // namespace game

@@ -49,16 +49,12 @@ void TutorialScript::Validate(host::ContentRules& rules) {
   if (!First(Tutorials)) rules.Problem("Tutorials", "needs its first object: the gate-opening explanation");
 }
 
-void TutorialScript::Log(const std::string& what) const {
-  host::Log::Error("TutorialScript on '" + object().name + "': " + what);
-}
-
 void TutorialScript::OnStart() {
   if (GoodBoy* dog = Woof.get()) {
     selectedHandle_ = dog->OnSelected.Add([this] { FirstSelection(); });
     deselectedHandle_ = dog->OnDeselected.Add([this] { OnWoofDeselectShowSelectionMenu(); });
   } else {
-    Log("Woof is not set; the selection hints never end");
+    Problem("Woof is not set; the selection hints never end");
   }
   StartRoutine(SetActiveInitialObjects());
   if (NarrateScript* farmer = FarmerNarrateScript.get()) {
@@ -69,17 +65,17 @@ void TutorialScript::OnStart() {
       farmer->Actions[4].Clear();
       farmer->Actions[4].Add([this] { StartStage2(); });
     } else {
-      Log("FarmerNarrateScript has " + std::to_string(farmer->Actions.size()) + " phrases; stages 1 and 2 never open");
+      Problem("FarmerNarrateScript has " + std::to_string(farmer->Actions.size()) + " phrases; stages 1 and 2 never open");
     }
   } else {
-    Log("FarmerNarrateScript is not set");
+    Problem("FarmerNarrateScript is not set");
   }
   if (LockGates) LockGates->onActivate.Add([this] { OnGateLocked(); });
-  else Log("LockGates is not set");
+  else Problem("LockGates is not set");
   if (GateOpenedWide) gateOpenedHandle_ = GateOpenedWide->onActivate.Add([this] { GateOpened(); });
-  else Log("GateOpenedWide is not set");
+  else Problem("GateOpenedWide is not set");
   if (CorralArea) CorralArea->onActivate.Add([this] { OnStage2Complete(); });
-  else Log("CorralArea is not set");
+  else Problem("CorralArea is not set");
 }
 
 host::Routine TutorialScript::SetActiveInitialObjects() {
@@ -135,7 +131,7 @@ void TutorialScript::OnGateLocked() {
   host::Log::Info("OnGateLocked");
   GameManager* manager = gm.get();
   if (!manager) {
-    Log("gm is not set; the end of the tutorial cannot be told");
+    Problem("gm is not set; the end of the tutorial cannot be told");
     return;
   }
   if (!manager->MissionsAcomplished()) return;

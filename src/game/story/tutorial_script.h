@@ -56,7 +56,6 @@ class TutorialScript : public host::Component {
   void OnGateLocked();
 
   void JumpToPhrase(int phrase, bool hideButtonWhenMoved);
-  void Log(const std::string& what) const;
 
   host::CallbackList::Handle selectedHandle_ = 0;
   host::CallbackList::Handle deselectedHandle_ = 0;

@@ -105,6 +105,47 @@ void CheckEventTargets(const json& object, const AnimatorController& c, const st
   }
 }
 
+// The states the animator can ever play: the default one and those transitions lead to.
+std::vector<bool> ReachableStates(const AnimatorController& c) {
+  std::vector<bool> reached(c.states.size(), false);
+  if (c.states.empty()) return reached;
+  const int start = std::clamp(c.defaultState, 0, static_cast<int>(c.states.size()) - 1);
+  reached[static_cast<std::size_t>(start)] = true;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const ControllerTransition& t : c.transitions) {
+      const bool from = t.from == ControllerTransition::kAnyState ||
+                        (t.from >= 0 && t.from < static_cast<int>(reached.size()) && reached[t.from]);
+      if (from && t.to >= 0 && t.to < static_cast<int>(reached.size()) && !reached[t.to]) grew = reached[t.to] = true;
+    }
+  }
+  return reached;
+}
+
+// Each component of `object` that needs calls from its animator's clips gets them from a
+// state the controller can reach.
+void CheckNeededEvents(const json& object, const AnimatorController& c, const std::string& file,
+                       const std::string& at, Problems& problems) {
+  auto comps = object.find("components");
+  if (comps == object.end() || !comps->is_array()) return;
+  const std::vector<bool> reached = ReachableStates(c);
+  for (const json& k : *comps) {
+    const std::string type = k.is_object() ? TextOf(k, "type") : "";
+    std::unique_ptr<Component> made = type.empty() ? nullptr : ComponentRegistry::Instance().Create(type);
+    if (!made) continue;
+    for (const std::string& method : made->AnimationEventsNeeded()) {
+      bool called = false;
+      for (std::size_t i = 0; i < c.states.size() && !called; ++i)
+        if (reached[i] && c.states[i].clip)
+          for (const ClipEvent& e : c.states[i].clip->events)
+            called = called || (e.component == type && e.method == method);
+      if (!called)
+        problems.Add(file, at, "\"" + c.file + "\" reaches no clip whose events call " + type + "." + method +
+                                   ", which " + type + " needs");
+    }
+  }
+}
+
 // Animators in a scene or template file: components {"type": "Animator", "controller": ...} and
 // template overrides {"Animator": {"controller": ...}}, wherever they sit in the object tree.
 void CheckAnimatorsIn(const json& j, const std::string& file, const std::string& ptr, AnimationLibrary& library,
@@ -115,7 +156,10 @@ void CheckAnimatorsIn(const json& j, const std::string& file, const std::string&
     std::string error;
     auto c = library.Controller(it->get<std::string>(), error);
     if (!c) problems.Add(file, at + "/controller", "\"" + it->get<std::string>() + "\" cannot be used: " + error);
-    else if (object) CheckEventTargets(*object, *c, file, at + "/controller", problems);
+    else if (object) {
+      CheckEventTargets(*object, *c, file, at + "/controller", problems);
+      CheckNeededEvents(*object, *c, file, at + "/controller", problems);
+    }
   };
   if (j.is_object()) {
     if (auto comps = j.find("components"); comps != j.end() && comps->is_array())
@@ -149,7 +193,7 @@ void CheckAnimations(ContentLibrary& content, Problems& problems) {
     if (!ok && std::none_of(said.begin(), said.end(), [&](auto& p) { return p.file == file; }))
       own.Add(file, "", error);
   }
-  for (const char* sub : {"scenes", "templates"})
+  for (const char* sub : {"scenes", "examples", "templates"})
     for (const std::string& file : JsonFilesUnder(content.root(), sub)) {
       json j;
       Problems unreadable;  // the scene checks already say so

@@ -42,7 +42,7 @@ void Animator::LoadNamedController() {
   std::string error;
   auto loaded = library->Controller(controller, error);
   if (!loaded)
-    Log::Error("Animator on '" + object().name + "': controller \"" + controller + "\" cannot be used (" + error +
+    Problem("controller \"" + controller + "\" cannot be used (" + error +
                "); the animator keeps only its parameters");
   SetController(std::move(loaded));
 }
@@ -78,7 +78,7 @@ float Animator::normalizedTime() const {
 bool Animator::Play(std::string_view state) {
   int i = controller_ ? controller_->FindState(state) : -1;
   if (i < 0) {
-    Log::Error("Animator on '" + object().name + "': no state \"" + std::string(state) + "\" to play");
+    Problem("no state \"" + std::string(state) + "\" to play");
     return false;
   }
   Enter(i);
@@ -184,7 +184,7 @@ SceneObject* Animator::Target(const std::string& path, const AnimationClip& clip
     start = slash + 1;
   }
   if (!o && FirstTime(reported_, clip.file + ": " + path))
-    Log::Error("Animator on '" + object().name + "': no child \"" + path + "\" for \"" + clip.file + "\"");
+    Problem("no child \"" + path + "\" for \"" + clip.file + "\"");
   return o;
 }
 
@@ -267,10 +267,10 @@ void Animator::FireEvents(const std::shared_ptr<const AnimationClip>& clip, doub
       Component* c = o->GetComponentByTypeName(e.component);
       if (!c) {
         if (FirstTime(reported_, where))
-          Log::Error("Animator on '" + object().name + "': " + where + ": '" + o->name + "' has no component " +
+          Problem(where + ": '" + o->name + "' has no component " +
                      e.component);
       } else if (!InvokeMethod(*c, e.method, e.argument) && FirstTime(reported_, where)) {
-        Log::Error("Animator on '" + object().name + "': " + where + ": " + e.component + " has no method " + e.method);
+        Problem(where + ": " + e.component + " has no method " + e.method);
       }
     }
     // A call may switch the animator off or send it to another state: the rest of this pass's

@@ -56,13 +56,22 @@ std::vector<ContentProblem> CheckContent(const fs::path& dir) {
     if (!scenes.insert(project.sceneNames[i]).second)
       own.Add("project.json", "/scenes/" + std::to_string(i), "a second scene named \"" + project.sceneNames[i] + "\"");
   }
-  // Designers' example scenes are scenes like any other.
+  // Designers' example scenes are scenes like any other, and so is every file the project
+  // lists as a scene, wherever it lies.
+  std::set<std::string> sceneFiles;
   for (const char* sub : {"scenes", "examples"})
-    for (const std::string& rel : JsonFilesUnder(dir, sub)) {
-      Host scratch;
-      scratch.Provide<ContentLibrary>(&library);
-      library.BuildSceneObjects(scratch, rel, own);
+    for (const std::string& rel : JsonFilesUnder(dir, sub)) sceneFiles.insert(rel);
+  for (const std::string& rel : project.scenePaths)
+    if (fs::is_regular_file(dir / rel)) sceneFiles.insert(fs::path(rel).lexically_normal().generic_string());
+  for (const std::string& rel : sceneFiles) {
+    if (rel == "project.json") {
+      own.Add("project.json", "/scenes", "lists project.json itself as a scene");
+      continue;
     }
+    Host scratch;
+    scratch.Provide<ContentLibrary>(&library);
+    library.BuildSceneObjects(scratch, rel, own);
+  }
   for (const std::string& rel : JsonFilesUnder(dir, "templates")) {
     Host scratch;
     scratch.Provide<ContentLibrary>(&library);

@@ -1,8 +1,11 @@
 #include "host/content/object_builder.h"
 
+#include <cmath>
+
 #include "host/content/component_registry.h"
 #include "host/content/content_library.h"
 #include "host/content/object_header.h"
+#include "host/core/content_limits.h"
 #include "host/core/content_rules.h"
 #include "host/core/host.h"
 #include "host/core/log.h"
@@ -138,6 +141,11 @@ void ObjectBuilder::ApplyObjectHeader(SceneObject& o, const json& j, const std::
   JsonFieldReader reader(members, file, ptr, resolver, problems_);
   header.Describe(reader);
   header.ApplyTo(o, [&](const char* name) { return reader.Has(name); });
+  if (reader.Has("scale") && !(std::fabs(header.scale.x) <= kMaxObjectScale &&
+                               std::fabs(header.scale.y) <= kMaxObjectScale &&
+                               std::fabs(header.scale.z) <= kMaxObjectScale))
+    problems_.Add(file, ptr + "/scale", "is larger than " + std::to_string(int(kMaxObjectScale)) +
+                                            " on an axis; no object's scale may be");
   if (!reader.Has("id") || !j["id"].is_string()) return;  // a wrong kind is the reader's to report
   if (header.id.empty()) problems_.Add(file, ptr + "/id", "must not be empty");
   else if (!scope.emplace(header.id, &o).second)

@@ -1,11 +1,13 @@
 #include "host/content/project.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "host/content/json_fields.h"
+#include "host/core/content_limits.h"
 #include "host/core/log.h"
 
 namespace host {
@@ -117,7 +119,12 @@ ProjectSettings ProjectSettings::Load(const std::filesystem::path& file, Problem
   if (auto it = j.find("gravity3D"); it != j.end()) {
     bool ok = it->is_array() && it->size() == 3 &&
               std::all_of(it->begin(), it->end(), [](const nlohmann::json& e) { return e.is_number(); });
+    const double length = ok ? std::hypot((*it)[0].get<double>(), (*it)[1].get<double>(), (*it)[2].get<double>()) : 0;
     if (!ok) problems.Add(name, "/gravity3D", "must be three numbers [x, y, z]");
+    // Stronger gravity throws every 3D body through the ground in one step.
+    else if (!(length <= kMaxGravity3D))
+      problems.Add(name, "/gravity3D", "is stronger than " + std::to_string(int(kMaxGravity3D)) +
+                                           " m/s²; the default gravity stands");
     else s.gravity3D = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
   }
   if (auto it = j.find("physicsStep"); it != j.end()) {

@@ -68,6 +68,10 @@ class Component : public Lifetime {
   // Rules that span objects (an object the scene must hold under a fixed name, a list as long
   // as another), run on every component of a scene file once its fields are read.
   virtual void Validate(ContentRules&) {}
+  // Methods of this component that clip events of its object's animator must call for it to
+  // work (the farmer lets go of a bone when his throw clip says so). `flockwork check` names an
+  // animator whose controller can reach no state that calls one of them.
+  virtual std::vector<std::string> AnimationEventsNeeded() const { return {}; }
   // Which per-frame, pointer and trigger hooks the class overrides, so the host calls only those.
   virtual unsigned HookMask() const { return 0; }
   // Which ComponentFamily the class belongs to (see FamilyOf).

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/content/json_fields.h"
+#include "host/content/json_text.h"
 #include "host/content/problems.h"
 #include "host/core/json_error.h"
 #include "host/core/log.h"
@@ -25,6 +26,9 @@ constexpr const char* kTypeNames[] = {"down", "move", "up", "key", "pad", "axis"
 constexpr const char* kPadButtonNames[] = {"south", "east",   "west",     "north",     "start",
                                            "back",  "dpadUp", "dpadDown", "dpadLeft", "dpadRight"};
 constexpr const char* kPadAxisNames[] = {"leftX", "leftY"};
+// No frame of a recording is longer than this; a longer one is a damaged or made-up file.
+constexpr double kMaxTimeStep = 10;
+
 static_assert(std::size(kKeyNames) == kKeyCount && std::size(kPadButtonNames) == kPadButtonCount &&
               std::size(kPadAxisNames) == kPadAxisCount);
 
@@ -66,7 +70,9 @@ std::optional<InputEvent> ReadEvent(ScriptReader& r, const json& j, const std::s
   InputEvent e;
   e.type = static_cast<InputEvent::Type>(found - std::begin(kTypeNames));
   e.frame = Optional<std::uint64_t>(reader, r.problems, "frame");
+  if (e.frame == 0u) reader.Problem(ptr + "/frame", "must be 1 or more: frames count from 1");
   e.t = Optional<double>(reader, r.problems, "t");
+  if (e.t && !(*e.t >= 0)) reader.Problem(ptr + "/t", "must be 0 or more: times count from the start");
   // The event's kind decides which members it has; others are ignored, as they always were.
   switch (e.type) {
     case InputEvent::Type::Key:
@@ -113,6 +119,10 @@ std::optional<InputScript> ParseInputScript(const std::string& text, const std::
     Log::Error(name + ": not valid JSON: " + JsonErrorText(e));
     return std::nullopt;
   }
+  if (std::string problem = StrictJsonProblem(text); !problem.empty()) {
+    Log::Error(name + ": not valid JSON: " + problem);
+    return std::nullopt;
+  }
   if (!doc.is_object()) {
     Log::Error(name + ": must be an object with \"events\"");
     return std::nullopt;
@@ -130,6 +140,11 @@ std::optional<InputScript> ParseInputScript(const std::string& text, const std::
     }
   }
   header.Field("timeSteps", s.timeSteps, Min{0});
+  for (std::size_t i = 0; i < s.timeSteps.size() && problems.Empty(); ++i)
+    if (s.timeSteps[i] > kMaxTimeStep)
+      header.Problem("/timeSteps/" + std::to_string(i), "a frame of " + std::to_string(s.timeSteps[i]) +
+                                                             " s is longer than " + std::to_string(int(kMaxTimeStep)) +
+                                                             " s");
   // The events are an array of objects, each read on its own; the first bad one ends the reading.
   auto events = doc.find("events");
   if (events != doc.end() && !events->is_array()) header.Problem("/events", "must be an array");
@@ -137,7 +152,10 @@ std::optional<InputScript> ParseInputScript(const std::string& text, const std::
     for (std::size_t i = 0; i < events->size() && problems.Empty(); ++i)
       if (auto e = ReadEvent(r, (*events)[i], "/events/" + std::to_string(i))) s.events.push_back(*e);
   if (!problems.Empty()) {
-    problems.LogAll();
+    for (const ContentProblem& p : problems.list()) {
+      const std::optional<std::size_t> at = OffsetOf(text, p.pointer);
+      Log::Error(p.Text() + (at ? " (" + LineColumnAt(text, *at) + ")" : ""));
+    }
     return std::nullopt;
   }
   return s;

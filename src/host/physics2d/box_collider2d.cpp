@@ -1,6 +1,10 @@
 #include "host/physics2d/box_collider2d.h"
 
 #include <cmath>
+#include <string>
+
+#include "host/core/content_limits.h"
+#include "host/core/content_rules.h"
 
 namespace host {
 
@@ -8,6 +12,11 @@ void BoxCollider2D::Describe(FieldVisitor& v) {
   Collider2D::Describe(v);
   v.Field("size", size_);
   v.Field("angle", angle_);
+}
+
+void BoxCollider2D::Validate(ContentRules& rules) {
+  if (!(std::fabs(size_.x) <= kMaxColliderExtent && std::fabs(size_.y) <= kMaxColliderExtent))
+    rules.Problem("size", "is larger than " + std::to_string(int(kMaxColliderExtent)) + " m on an axis; no collider may be");
 }
 
 void BoxCollider2D::SetSize(Vec2 size) {

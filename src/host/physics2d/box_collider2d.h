@@ -9,6 +9,7 @@ class BoxCollider2D : public Collider2D {
  public:
   void Describe(FieldVisitor& v) override;
   void BuildShape(ColliderShape& out, Vec2 scale) override;
+  void Validate(ContentRules& rules) override;
 
   Vec2 size() const { return size_; }
   void SetSize(Vec2 size);

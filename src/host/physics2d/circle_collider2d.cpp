@@ -2,12 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "host/core/content_limits.h"
+#include "host/core/content_rules.h"
 
 namespace host {
 
 void CircleCollider2D::Describe(FieldVisitor& v) {
   Collider2D::Describe(v);
   v.Field("radius", radius_, Min{0});
+}
+
+void CircleCollider2D::Validate(ContentRules& rules) {
+  if (!(radius_ <= kMaxColliderExtent))
+    rules.Problem("radius", "is larger than " + std::to_string(int(kMaxColliderExtent)) + " m; no collider may be");
 }
 
 void CircleCollider2D::SetRadius(float radius) {

@@ -8,6 +8,7 @@ class CircleCollider2D : public Collider2D {
   HOST_COMPONENT(CircleCollider2D)
  public:
   void Describe(FieldVisitor& v) override;
+  void Validate(ContentRules& rules) override;
   void BuildShape(ColliderShape& out, Vec2 scale) override;
 
   float radius() const { return radius_; }

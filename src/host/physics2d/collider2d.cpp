@@ -50,9 +50,7 @@ void Collider2D::ShapeChanged() {
 }
 
 void Collider2D::ReportBadField(const char* field, const char* problem) {
-  if (reported_) return;
-  reported_ = true;
-  Log::Error(std::string(TypeName()) + " on '" + object().name + "': field '" + field + "' " + problem);
+  Problem(std::string("field '") + field + "' " + problem);
 }
 
 Bounds2D Collider2D::bounds() const {

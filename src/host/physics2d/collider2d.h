@@ -79,7 +79,6 @@ class Collider2D : public Component {
   Vec3 scale_{};
   std::uint64_t version_ = 0;     // transform version when last mirrored
   std::uint64_t serial_ = 0;
-  bool reported_ = false;
 };
 
 }  // namespace host

@@ -41,7 +41,6 @@ class HingeJoint2D : public Component {
   friend class Physics2DWorld;
   b2Joint* joint_ = nullptr;           // kept by Physics2DWorld
   const Body2D* joinedTo_ = nullptr;   // the connected body the joint was made with
-  bool told_ = false;                  // that there is no body to pin (said once)
 };
 
 }  // namespace host

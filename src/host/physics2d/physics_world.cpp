@@ -227,8 +227,7 @@ int Physics2DWorld::LayerFor(const Collider2D& c, bool report) const {
   int layer = c.object().layer;
   if (layer >= 0 && layer < 32) return layer;
   if (report)
-    Log::Error(std::string(c.TypeName()) + " on '" + c.object().name + "': layer " + std::to_string(layer) +
-               " is outside 0..31; " + settings_.LayerName(0) + " is used");
+    c.Problem("layer " + std::to_string(layer) + " is outside 0..31; " + settings_.LayerName(0) + " is used");
   return 0;
 }
 
@@ -353,10 +352,7 @@ void Physics2DWorld::Unjoin(HingeJoint2D& h) {
 void Physics2DWorld::UpdateHinges() {
   for (HingeJoint2D* h : hinges_) {
     Body2D* own = h->object().GetComponent<Body2D>();
-    if (!own && !h->told_) {
-      Log::Error("HingeJoint2D on '" + h->object().name + "': its object has no Body2D to pin");
-      h->told_ = true;
-    }
+    if (!own) h->Problem("its object has no Body2D to pin");
     Body2D* other = h->connectedBody.get();
     bool pinnedToWorld = !h->connectedBody.WasSet();
     bool want = own && own->body_ && (pinnedToWorld || (other && other->body_ && other != own));

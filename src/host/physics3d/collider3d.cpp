@@ -49,9 +49,7 @@ void Collider3D::ShapeChanged() {
 }
 
 void Collider3D::ReportBadField(const char* field, const std::string& problem) {
-  if (reported_) return;
-  reported_ = true;
-  Log::Error(std::string(TypeName()) + " on '" + object().name + "': field '" + field + "' " + problem);
+  Problem(std::string("field '") + field + "' " + problem);
 }
 
 }  // namespace host

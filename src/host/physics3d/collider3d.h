@@ -53,7 +53,6 @@ class Collider3D : public Component {
   bool isTrigger_ = false;
   Vec3 center_{};
   std::uint64_t serial_ = 0;
-  bool reported_ = false;
 
   Collider3DNative* native_ = nullptr;
 };

@@ -125,8 +125,7 @@ struct Physics3DWorld::Impl {
     int layer = c.object().layer;
     if (layer >= 0 && layer < 32) return layer;
     if (report)
-      Log::Error(std::string(c.TypeName()) + " on '" + c.object().name + "': layer " + std::to_string(layer) +
-                 " is outside 0..31; layer 0 is used");
+      c.Problem("layer " + std::to_string(layer) + " is outside 0..31; layer 0 is used");
     return 0;
   }
 
@@ -152,7 +151,7 @@ struct Physics3DWorld::Impl {
       btScalar m = b.mass_ > 0 ? b.mass_ : 1e-3f;
       if (!(b.mass_ > 0) && !n.massReported) {
         n.massReported = true;
-        Log::Error("Body3D on '" + b.object().name + "': field 'mass' must be above 0; 0.001 is used");
+        b.Problem("field 'mass' must be above 0; 0.001 is used");
       }
       btVector3 inertia(0.1f * m, 0.1f * m, 0.1f * m);  // a ball of radius 0.5 when shapeless
       if (n.compound->getNumChildShapes() == 1 && n.compound->getChildTransform(0).getOrigin().isZero())

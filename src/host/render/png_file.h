@@ -19,7 +19,12 @@ struct RgbaPicture {
   Color At(int x, int y) const;
 };
 
-// nullopt (logged) when the file cannot be read as a picture.
+// What is wrong with the PNG file at `path`, read from its header and its last chunk without
+// decoding it: empty, not a PNG, cut short, 0 pixels wide or high, or larger than
+// kMaxPictureSide on a side. Empty when it is sound; `width` and `height` are then set.
+std::string PngFileProblem(const std::string& path, int* width = nullptr, int* height = nullptr);
+
+// nullopt (logged) when the file cannot be read as a picture or is refused by PngFileProblem.
 std::optional<RgbaPicture> ReadPng(const std::string& path);
 
 // Encodes `surface` as PNG in memory and writes it whole (a temporary file renamed over

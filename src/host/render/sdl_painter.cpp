@@ -7,10 +7,14 @@
 #include "host/content/content_uses.h"
 #include "host/core/log.h"
 #include "host/content/content_root.h"
+#include "host/render/png_file.h"
 
 namespace host {
 
 namespace {
+// See-through rectangles this large (in pixels) are copied rather than filled.
+constexpr int kSolidCopyArea = 256 * 256;
+
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
 
 // SDL blends onto transparency as c * a + 0 * (1 - a): the colours come out multiplied by
@@ -40,6 +44,8 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, int width, int height, Uint32 pix
 }
 
 SdlPainter::~SdlPainter() {
+  for (auto& [k, s] : solids_)
+    if (s.texture) SDL_DestroyTexture(s.texture);
   for (Pic& p : pictures_)
     if (p.texture) SDL_DestroyTexture(p.texture);
 }
@@ -94,6 +100,38 @@ void SdlPainter::Triangles(std::span<const PaintVertex> vertices, std::span<cons
                      static_cast<int>(indices.size()));
 }
 
+bool SdlPainter::CopySolid(const SDL_Rect& r, SDL_Color c) {
+  std::uint64_t key = (static_cast<std::uint64_t>(r.w) << 48) ^ (static_cast<std::uint64_t>(r.h) << 32) ^
+                      (static_cast<std::uint64_t>(c.r) << 24) ^ (static_cast<std::uint64_t>(c.g) << 16) ^
+                      (static_cast<std::uint64_t>(c.b) << 8) ^ c.a;
+  auto it = solids_.find(key);
+  if (it == solids_.end()) {
+    SDL_Texture* t = nullptr;
+    if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+      SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+      t = SDL_CreateTextureFromSurface(renderer_, s);
+      SDL_FreeSurface(s);
+      if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
+    it = solids_.emplace(key, Solid{t, frame_}).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second.texture && SDL_RenderCopy(renderer_, it->second.texture, nullptr, &r) == 0;
+}
+
+void SdlPainter::EndFrame() {
+  text_.EndFrame();
+  ++frame_;
+  for (auto it = solids_.begin(); it != solids_.end();) {
+    if (it->second.lastUsed + 120 < frame_) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = solids_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 std::size_t SdlPainter::FillQuads(std::span<const int> indices) {
   // Panels, bars and the straight parts of rounded boxes come as upright quads (a, b, c),
   // (a, c, d) of one colour: SDL fills rectangles many times faster than it rasterises
@@ -126,6 +164,7 @@ std::size_t SdlPainter::FillQuads(std::span<const int> indices) {
     int y0 = edge(std::min(va.position.y, vc.position.y)), y1 = edge(std::max(va.position.y, vc.position.y));
     if (x1 <= x0 || y1 <= y0) continue;
     SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    if (va.color.a < 255 && r.w * r.h >= kSolidCopyArea && CopySolid(r, va.color)) continue;
     SDL_RenderFillRect(renderer_, &r);
   }
   return g;
@@ -196,7 +235,10 @@ PictureId SdlPainter::Picture(const std::string& path) {
   if (auto it = byPath_.find(path); it != byPath_.end()) return it->second;
   PictureId id = 0;
   std::string full = ContentPath(path);
-  if (SDL_Texture* t = IMG_LoadTexture(renderer_, full.c_str())) {
+  if (std::string problem = PngFileProblem(full); !problem.empty()) {
+    // Refused before decoding: a huge picture would cost gigabytes and seconds.
+    Log::Error(path + ": picture not shown: " + problem);
+  } else if (SDL_Texture* t = IMG_LoadTexture(renderer_, full.c_str())) {
     Pic p{t, 0, 0};
     SDL_QueryTexture(t, nullptr, nullptr, &p.w, &p.h);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

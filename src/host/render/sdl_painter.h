@@ -4,6 +4,7 @@
 // Turns the host's y-up pixels into SDL's y-down.
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,7 +36,7 @@ class SdlPainter : public Painter {
   void DrawInto(PictureId layer) override;
   void Clip(Vec2 lo, Vec2 hi) override;
   void Unclip() override;
-  void EndFrame() { text_.EndFrame(); }
+  void EndFrame();
 
  private:
   struct Pic {
@@ -51,6 +52,15 @@ class SdlPainter : public Painter {
   // Fills the upright one-colour quads at the front of `indices` as rectangles; how many
   // indices that took.
   std::size_t FillQuads(std::span<const int> indices);
+  // A see-through rectangle as a copy of a picture of its colour: SDL blends a copy much
+  // faster than it blends a fill. False when there is no such picture.
+  bool CopySolid(const SDL_Rect& r, SDL_Color c);
+  struct Solid {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t lastUsed = 0;
+  };
+  std::unordered_map<std::uint64_t, Solid> solids_;
+  std::uint64_t frame_ = 0;
   // Fills scratch_ with the vertices in SDL's pixels of the target of `height` pixels.
   void ToSdl(std::span<const PaintVertex> vertices, float scale, float height);
 

@@ -19,6 +19,7 @@ namespace {
 
 std::string Errno() { return std::strerror(errno); }
 
+std::uint64_t filesChanged = 0;
 // Our own mark, so that clean-up never takes another program's ".x.tmp-..." for ours.
 constexpr const char* kTempMark = ".flockwork-tmp-";
 
@@ -157,6 +158,7 @@ std::string WriteFileWhole(const fs::path& file, const std::string& bytes) {
     return error;
   }
   SyncFolder(folder);
+  NoteFilesChanged();
   return {};
 }
 
@@ -225,6 +227,7 @@ std::optional<fs::path> MoveAsideDamaged(const fs::path& file) {
     Log::Error("cannot move damaged file " + file.string() + " aside: " + ec.message());
     return std::nullopt;
   }
+  NoteFilesChanged();
   return target;
 }
 
@@ -241,6 +244,7 @@ std::optional<fs::path> CopyAsideDamaged(const fs::path& file) {
     Log::Error("cannot keep a copy of " + file.string() + ": " + ec.message());
     return std::nullopt;
   }
+  NoteFilesChanged();
   return target;
 }
 
@@ -251,11 +255,15 @@ int RemoveStaleTemporaries(const fs::path& folder) {
   int removed = 0;
   for (const fs::path& p : stale)
     if (fs::remove(p, ec)) ++removed;
+  if (removed > 0) NoteFilesChanged();
   if (removed > 0)
     Log::Info("removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
               " left in " + folder.string() + " by an interrupted save");
   return removed;
 }
+
+std::uint64_t FilesChangedCount() { return filesChanged; }
+void NoteFilesChanged() { ++filesChanged; }
 
 int RemoveStaleTemporariesBeside(const fs::path& file) {
   return RemoveStaleTemporaries(file.parent_path().empty() ? fs::path(".") : file.parent_path());

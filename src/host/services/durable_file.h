@@ -2,6 +2,7 @@
 // File operations shared by the player-file stores: whole-file writes that a
 // crash cannot leave half done, and moving a damaged file aside so that it is
 // kept for inspection and never overwritten.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -50,5 +51,11 @@ bool IsDamagedCopyName(const std::string& name, const std::string& file);
 // Every file the stores made for `file`: the regular file itself, its damaged copies and the
 // temporary files a killed write left. Never a folder, a link or anything of another program.
 std::vector<std::filesystem::path> OwnFilesOf(const std::filesystem::path& file);
+
+// Counts the changes the functions above (and the stores' own removals, through
+// NoteFilesChanged) made to the player's folders. Where those folders live in memory until
+// copied to lasting storage, as in a browser, the copy is taken when the count moves.
+std::uint64_t FilesChangedCount();
+void NoteFilesChanged();
 
 }  // namespace host

@@ -150,6 +150,7 @@ void SaveFileStore::Erase(const std::string& identifier) {
     fs::remove(file, ec);
     if (ec) Log::Error("save files: cannot remove " + file.string() + ": " + ec.message());
   }
+  NoteFilesChanged();
   Log::Info("save files: erased " + identifier + " in " + dataDir_.string());
 }
 

@@ -88,6 +88,25 @@ bool Image::PaintArtPicture(Painter& painter, const VectorArt& art, const UiRect
   return true;
 }
 
+bool Image::PaintRoundedBoxPicture(Painter& painter, const UiRect& r, Color c) {
+  auto* ui = host().Get<UiDrawSystem>();
+  if (!ui) return false;
+  auto k = r.WorldCorners();
+  // Upright only: a turned box is drawn as triangles.
+  if (k[0].x != k[1].x || k[0].y != k[3].y) return false;
+  float scale = painter.PixelScale();
+  auto px = [&](float v) { return static_cast<int>(std::lround(v * scale)); };
+  int x0 = px(std::min(k[0].x, k[2].x)), x1 = px(std::max(k[0].x, k[2].x));
+  int y0 = px(std::min(k[0].y, k[2].y)), y1 = px(std::max(k[0].y, k[2].y));
+  Vec2 size = r.size();
+  float unit = size.x > 0 ? static_cast<float>(x1 - x0) / size.x : 0;  // output pixels per unit
+  PictureId p = ui->shapePictures().RoundedBox(painter, x1 - x0, y1 - y0, static_cast<int>(std::lround(cornerRadius * unit)));
+  if (!p) return false;
+  PaintPictureQuad(painter, {static_cast<float>(x0) / scale, static_cast<float>(y0) / scale},
+                   {static_cast<float>(x1) / scale, static_cast<float>(y1) / scale}, c, p);
+  return true;
+}
+
 void Image::Paint(Painter& painter) {
   UiRect* r = rect();
   Color c = drawColor();
@@ -122,6 +141,7 @@ void Image::Paint(Painter& painter) {
       Vec2 inner{std::max(radii.x - ringWidth, 0.0f), std::max(radii.y - ringWidth, 0.0f)};
       AddRing(local, centre, radii, inner, c, start, radial ? sweep : 360);
     } else if (!pic && shape == Shape::RoundRect && fill >= 1) {
+      if (PaintRoundedBoxPicture(painter, *r, c)) return;
       AddRoundedBox(local, mn, mx, cornerRadius, c);
     } else if (radial) {
       RectSector(mn, mx, start, sweep, fan_);

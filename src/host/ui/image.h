@@ -38,6 +38,8 @@ class Image : public Graphic {
  private:
   // Vector art as one picture of it made at the size it shows; false: draw its triangles.
   bool PaintArtPicture(Painter& painter, const VectorArt& art, const UiRect& r, Color c);
+  // A rounded box as a tinted copy of its picture; false: draw its triangles.
+  bool PaintRoundedBoxPicture(Painter& painter, const UiRect& r, Color c);
   Mesh mesh_;
   std::vector<Vec2> fan_;
 };

@@ -42,6 +42,7 @@ void UiDrawSystem::Draw() {
   if (clip) painter_->Unclip();
   DrawFocus();
   pictures_.EndFrame(*painter_);
+  shapes_.EndFrame(*painter_);
   lastDrawMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 

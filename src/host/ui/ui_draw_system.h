@@ -7,6 +7,7 @@
 
 #include "host/core/system.h"
 #include "host/render/art_pictures.h"
+#include "host/ui/shape_pictures.h"
 
 namespace host {
 
@@ -20,11 +21,13 @@ class UiDrawSystem : public HostSystem {
   explicit UiDrawSystem(Host& host) : host_(host) {}
   void SetPainter(Painter* painter) {
     pictures_.Forget();
+    shapes_.Forget();
     painter_ = painter;
   }
   Painter* painter() const { return painter_; }
   // Vector art on the canvases, drawn once into pictures at the size it shows.
   ArtPictures& artPictures() { return pictures_; }
+  ShapePictures& shapePictures() { return shapes_; }
   void Draw() override;
   // How long the last drawing took, in milliseconds (for the draw bench).
   double lastDrawMs() const { return lastDrawMs_; }
@@ -36,6 +39,7 @@ class UiDrawSystem : public HostSystem {
   std::vector<Canvas*> canvases_;  // kept from frame to frame, for their memory
   std::vector<Graphic*> graphics_;
   ArtPictures pictures_;
+  ShapePictures shapes_;
   double lastDrawMs_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "game/autopilot/shepherd_planner.h"
@@ -139,6 +140,38 @@ TEST_F(Field, WithEveryoneInTheDogKeepsTheGapOutsideTheCorral) {
   EXPECT_LT(t.x, corral.min.x - game::ShepherdParams{}.dogRadius);
   EXPECT_LT(std::abs(t.y), 1.0f);
   EXPECT_FALSE(shepherd.InCorral(t));
+}
+
+TEST(ShepherdPlannerGrid, AnyPastureGetsAGridOfBoundedSizeThatStillSteers) {
+  struct Case {
+    const char* what;
+    Vec2 min, max;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {"a fence scaled to 99999", {-10.3f, -10.3f}, {99999, 10.3f}},
+      {"a box of 99999 each way", {-99999, -99999}, {99999, 99999}},
+      {"bounds beyond any float", {-inf, -10}, {inf, 10}},
+      {"bounds that are no number", {std::nanf(""), 0}, {10, 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShepherdPlanner shepherd;
+    long long tests = 0;
+    shepherd.SetWorld(c.min, c.max, [&](Vec2 p, float r) {
+      ++tests;
+      return Solid(p, r);
+    });
+    EXPECT_LE(tests, 2LL * ShepherdPlanner::kMaxGridCells);
+    shepherd.SetCorral({{6, -2}, {9, 2}, {6, 0}, {1, 0}, 1});
+    Vec2 stick = shepherd.Steer({-8, 5}, Square({-3, 0}, 0.5f));
+    EXPECT_TRUE(std::isfinite(stick.x) && std::isfinite(stick.y));
+    EXPECT_LE(stick.Length(), 1.0001f);
+  }
+  // A pasture of a usual size keeps the fine cells.
+  ShepherdPlanner usual;
+  usual.SetWorld({-10.3f, -10.3f}, {10.3f, 10.3f}, Solid);
+  EXPECT_EQ(usual.cellSize(), game::ShepherdParams{}.cell);
 }
 
 }  // namespace

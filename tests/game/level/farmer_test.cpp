@@ -7,6 +7,8 @@
 #include "game/level/farmer.h"
 #include "game/level/reward.h"
 #include "game/support/field.h"
+#include "host/anim/animation_clip.h"
+#include "host/anim/animation_controller.h"
 #include "host/anim/animator.h"
 #include "host/physics3d/body3d.h"
 #include "host/physics3d/box_collider3d.h"
@@ -211,6 +213,31 @@ TEST_F(FarmerTest, AFarmerWithoutABoneToThrowStillEndsTheLevelAndPays) {
   EXPECT_TRUE(field.win->activeSelf());
   // No star targets: the win earns all three stars, which pay five times the reward.
   EXPECT_EQ(counter->text, "10");
+}
+
+TEST_F(FarmerTest, AThrowClipThatNeverCallsThrowBoneStillSendsEveryBoneAfterItsLength) {
+  // The throw clip has lost its release: "events": [].
+  auto controller = std::make_shared<host::AnimatorController>();
+  controller->parameters = {{"throw", host::ParameterKind::Trigger, 0}};
+  auto clip = std::make_shared<host::AnimationClip>();
+  clip->length = 0.45f;
+  controller->states = {{"Standing", "", nullptr, 1}, {"Throw", "anim/throw.clip.json", clip, 1}};
+  host::ControllerTransition onThrow;
+  onThrow.to = 1;
+  onThrow.conditions = {{"throw", host::ParameterKind::Trigger, host::ConditionMode::Trigger, 0}};
+  controller->transitions = {onThrow};
+
+  Level level;
+  level.rewardAmount = 3;
+  Farmer* farmer = MakeFarmer();
+  anim->SetController(controller);
+  host::Text* counter = LevelWithFarmer(level, *farmer);
+  field.Step();
+  Win();
+  for (int i = 0; i < 60 * 10 && !field.win->activeSelf(); ++i) field.Step();
+  EXPECT_TRUE(field.win->activeSelf());
+  EXPECT_EQ(counter->text, "15") << "every bone of three stars' pay went";
+  EXPECT_TRUE(host::Log::Contains("Farmer on 'Farmer': the throw clip did not call ThrowBone within"));
 }
 
 // No active farmer, or nothing for him to throw: the win screen comes in the same step as the

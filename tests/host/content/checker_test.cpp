@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
 #include "host/content/checker.h"
 #include "host/content/content_copy.h"
+#include "host/core/log.h"
+#include "host/render/png_file.h"
 #include "host/setup/host_types.h"
 #include "support/recorder.h"
 
@@ -97,6 +101,63 @@ TEST_F(CheckerTest, WordsOutsideTheTablesAreNamed) {
       "the object a LocalizedText with a translationName, or leave the text empty for the code to fill",
   };
   EXPECT_EQ(Lines(), expected);
+}
+
+// The bytes of a PNG file: its signature, an IHDR chunk of `w`×`h` and, when `whole`, an
+// IEND chunk at the end (a checker reading headers sees nothing else).
+std::string PngBytes(std::uint32_t w, std::uint32_t h, bool whole = true) {
+  std::string b("\x89PNG\r\n\x1a\n", 8);
+  auto be32 = [&](std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<char>((v >> shift) & 0xff));
+  };
+  be32(13);
+  b += "IHDR";
+  be32(w);
+  be32(h);
+  b += std::string("\x08\x06\x00\x00\x00", 5);
+  be32(0);  // the chunk's CRC: not read by the header check
+  if (whole) b += std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+  return b;
+}
+
+TEST_F(CheckerTest, SizesBeyondAnyLevelAndPicturesThatCannotBeShownAreNamed) {
+  host::RegisterHostTypes();
+  Write("project.json", R"({ "scenes": ["scenes/First.json", "scenes/Second.json", "project.json"],
+                            "tags": ["sheep", "player"], "layers": { "8": "Actors" }, "gravity3D": [0, 0, 1e38] })");
+  Write("scenes/Second.json", R"({ "objects": [
+    { "name": "Wing north", "scale": [99999, 1, 1] },
+    { "name": "Box", "components": [ { "type": "BoxCollider2D", "size": [99999, 2] } ] },
+    { "name": "Ring", "components": [ { "type": "CircleCollider2D", "radius": 5000 } ] },
+    { "name": "Fine", "scale": [-40, 2, 1], "components": [ { "type": "BoxCollider2D", "size": [30, 0.4] } ] } ] })");
+  Write("art/empty.png", "");
+  Write("art/text.png", "not a picture at all");
+  Write("art/header.png", PngBytes(64, 64).substr(0, 20));
+  Write("art/cut.png", PngBytes(64, 64, false) + std::string(100, '\x01'));
+  Write("art/flat.png", PngBytes(0, 0));
+  Write("art/huge.png", PngBytes(16000, 16000));
+  Write("art/fine.png", PngBytes(256, 128));
+  std::vector<std::string> expected = {
+      "project.json: /gravity3D: is stronger than 1000 m/s²; the default gravity stands",
+      "project.json: /scenes: lists project.json itself as a scene",
+      "scenes/Second.json: /objects/0/scale: is larger than 1000 on an axis; no object's scale may be",
+      "scenes/Second.json: /objects/1/components/0/size: BoxCollider2D on \"Box\": is larger than 1000 m on an axis; no collider may be",
+      "scenes/Second.json: /objects/2/components/0/radius: CircleCollider2D on \"Ring\": is larger than 1000 m; no collider may be",
+      "art/cut.png: /: is cut short: it does not end with its IEND chunk",
+      "art/empty.png: /: is empty",
+      "art/flat.png: /: is 0×0 pixels: a picture needs at least 1×1",
+      "art/header.png: /: is cut short: it ends inside its header",
+      "art/huge.png: /: is 16000×16000 pixels, larger than 4096 on a side",
+      "art/text.png: /: is not a PNG picture",
+  };
+  auto lines = Lines();
+  std::sort(lines.begin(), lines.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(lines, expected);
+
+  // The game refuses the huge picture before decoding it.
+  host::Log::Clear();
+  EXPECT_FALSE(host::ReadPng((dir / "art/huge.png").string()).has_value());
+  EXPECT_TRUE(host::Log::Contains("art/huge.png: picture not read: is 16000×16000 pixels"));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 TEST(InputScriptErrors, SayWhereAndWhy) {
   struct Case {
-    const char* text;
+    std::string text;
     const char* line;
   };
   const Case cases[] = {
@@ -23,9 +23,18 @@ TEST(InputScriptErrors, SayWhereAndWhy) {
       {R"({"events": [{"t": "soon", "type": "up", "x": 0, "y": 0}]})", "walk.json: /events/0/t: must be a number"},
       {R"({"events": [{"type": "key", "down": true}]})", "walk.json: /events/0/key: is missing"},
       {R"({"events": [{"type": 3}]})", "walk.json: /events/0/type: must be a string"},
+      // What the JSON library lets through, and values no recording holds.
+      {std::string("{\"events\": []}\0{\"seed\": 3}", 28), "walk.json: not valid JSON: line 1, column 15: a NUL byte"},
+      {"{\"events\": [],\n \"events\": [{\"type\": \"up\"}]}",
+       "walk.json: not valid JSON: line 2, column 2: the key \"events\" is given twice"},
+      {"{\"events\": [\n  {\"t\": -1, \"type\": \"up\", \"x\": 0, \"y\": 0}]}",
+       "walk.json: /events/0/t: must be 0 or more: times count from the start (line 2, column 9)"},
+      {"{\"events\": [\n  {\"frame\": 0, \"type\": \"up\", \"x\": 0, \"y\": 0}]}",
+       "walk.json: /events/0/frame: must be 1 or more: frames count from 1 (line 2, column 13)"},
+      {R"({"timeSteps": [0.02, 1e30], "events": []})", "walk.json: /timeSteps/1: a frame of 1"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.line);
     Log::Clear();
     EXPECT_EQ(ParseInputScript(c.text, "walk.json"), std::nullopt);
     ASSERT_EQ(Log::Lines().size(), 1u);
