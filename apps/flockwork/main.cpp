@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
   host::Host& host = session.host();
   if (script) host::Input::PlayScript(*script);
   if (!o.recordFile.empty()) host::Input::StartRecording(o.recordFile, host::Random::CurrentSeed());
-  if (o.autopilot) game::InstallAutopilot(session.host());
+  if (o.autopilot) game::InstallAutopilot(session.host(), *game::ParseAutopilotHands(o.autopilotStyle));
   if (!session.Start(o.scene)) return 1;
 
   // A window runs on the clock, unless the run must be exact (a script or a state hash): then it

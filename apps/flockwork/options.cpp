@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/autopilot/autopilot.h"
 #include "host/services/local_adverts.h"
 
 namespace {
@@ -22,7 +23,7 @@ bool ParseWhole(const std::string& text, T& out, std::chars_format format = std:
 
 const char* Usage() {
   return "usage: flockwork [--scene NAME] [--headless] [--seconds S] [--seed N]\n"
-         "                 [--input FILE] [--record FILE] [--replay FILE] [--autopilot] [--state-hash]\n"
+         "                 [--input FILE] [--record FILE] [--replay FILE] [--autopilot [shepherd|keys|novice]] [--state-hash]\n"
          "                 [--watch]\n"
          "                 [--screenshot FILE.png] [--size WxH]\n"
          "                 [--data-dir DIR] [--config-dir DIR] [--content DIR] [--adverts ready|none|failing]\n"
@@ -63,6 +64,10 @@ std::string ParseOptions(int argc, char** argv, AppOptions& o) {
       o.headless = true;
     } else if (a == "--autopilot") {
       o.autopilot = true;
+      // The style is optional: a following option starts with a dash.
+      if (i + 1 < argc && argv[i + 1][0] != '-') o.autopilotStyle = argv[++i];
+      if (!game::ParseAutopilotHands(o.autopilotStyle))
+        return "--autopilot plays as shepherd, keys or novice, not '" + o.autopilotStyle + "'";
     } else if (a == "--state-hash") {
       o.stateHash = true;
     } else if (a == "--watch") {

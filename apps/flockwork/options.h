@@ -20,6 +20,7 @@ struct AppOptions {
   std::string adverts;  // "ready", "none" or "failing"; empty: the setting decides
   std::optional<int> flock;  // fill the level's flock up to this many sheep, for measuring
   bool autopilot = false;
+  std::string autopilotStyle = "shepherd";  // shepherd, keys or novice
   bool stateHash = false;
   bool watch = false;
   bool help = false;

@@ -166,7 +166,8 @@ TEST_F(Played, TheMenusNewGameButtonIsPressedByFocusAndEnterAndAPointerHidesTheF
   EXPECT_EQ(Focused(), "");  // nothing shows until a key is used
   Input::InjectKey(Key::Enter, true);
   Frame();
-  EXPECT_EQ(Focused(), "Continue");  // the first press shows the focus; it presses nothing yet
+  // A new player has nothing to continue: the focus starts on New game.
+  EXPECT_EQ(Focused(), "New game");  // the first press shows the focus; it presses nothing yet
   EXPECT_EQ(session->host().activeSceneName(), "MainMenu");
   Input::InjectPointer(host::PointerAction::Down, 5, 5);
   Frame();
@@ -175,12 +176,9 @@ TEST_F(Played, TheMenusNewGameButtonIsPressedByFocusAndEnterAndAPointerHidesTheF
   Input::InjectKey(Key::Enter, false);
   Input::InjectKey(Key::Down, true);
   Frame();
-  EXPECT_EQ(Focused(), "Continue");  // shown again where it starts
+  EXPECT_EQ(Focused(), "New game");  // shown again where it starts
   Input::InjectKey(Key::Down, false);
   Frame();
-  Input::InjectKey(Key::Down, true);
-  Frame();
-  EXPECT_EQ(Focused(), "New game");
   Input::InjectKey(Key::Enter, true);
   Frame(2);
   EXPECT_EQ(session->host().activeSceneName(), "Tutorial");  // build index 1

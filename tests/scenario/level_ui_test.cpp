@@ -244,11 +244,12 @@ TEST_F(LevelScreen, TheJoysticksHintShowsUntilTheFirstDrag) {
   EXPECT_FALSE(hint->activeSelf()) << "gone for good";
 }
 
-TEST_F(LevelScreen, TheMenusContinueButtonStartsTheFirstLevelForANewPlayer) {
+TEST_F(LevelScreen, ANewPlayerHasNoContinueAndNewGameStartsTheFirstLevel) {
   session->settings().SetInt("privacykey", 1);  // no notice in the way
   ASSERT_TRUE(session->Start("MainMenu"));
   Frame();
-  host::SceneObject* play = session->host().scene().Find("Continue");
+  EXPECT_EQ(session->host().scene().Find("Continue"), nullptr) << "nothing to continue yet";
+  host::SceneObject* play = session->host().scene().Find("New game");
   ASSERT_NE(play, nullptr);
   auto corners = play->GetComponent<host::UiRect>()->WorldCorners();
   host::Vec2 c = ((corners[0] + corners[2]) * 0.5f).xy();

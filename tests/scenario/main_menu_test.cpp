@@ -171,8 +171,14 @@ TEST_F(Menu, TheLevelPanelHasAButtonForEveryLevelAndAWonLevelOpensItsPreview) {
   EXPECT_EQ(session->host().activeSceneName(), "Level2");
 }
 
-TEST_F(Menu, ContinueLoadsTheCurrentLevelAndNewGameTheSecondScene) {
+TEST_F(Menu, ContinueShowsOnceALevelIsWonAndLoadsTheCurrentLevelAndNewGameTheSecondScene) {
   Open();
+  EXPECT_FALSE(Object("Continue")->activeSelf()) << "a fresh profile has nothing to continue";
+  progress().AllLevels.front()->result = 42;
+  game::LoadGame::SaveGameProgress();
+
+  Open();
+  ASSERT_TRUE(Object("Continue")->activeSelf());
   progress().currentLevel = "Level3";
   Tap("Continue");
   EXPECT_EQ(session->host().activeSceneName(), "Level3");

@@ -24,14 +24,15 @@ inline void UseShippedContent(game::SessionOptions& o, const TempDir& data, cons
 }
 
 // A shipped level played by the autopilot from its first frame, with a fresh log.
-inline std::unique_ptr<game::GameSession> AutopilotSession(const std::string& scene, unsigned seed, const TempDir& data,
-                                                           const TempDir& config) {
+inline std::unique_ptr<game::GameSession> AutopilotSession(
+    const std::string& scene, unsigned seed, const TempDir& data, const TempDir& config,
+    game::AutopilotHands hands = game::AutopilotHands::Finger) {
   game::SessionOptions o;
   UseShippedContent(o, data, config);
   o.seed = seed;
   host::Log::Clear();
   auto session = std::make_unique<game::GameSession>(o);
-  game::InstallAutopilot(session->host());
+  game::InstallAutopilot(session->host(), hands);
   if (!session->Start(scene)) return nullptr;
   return session;
 }

@@ -5,6 +5,7 @@
 
 #include <iostream>
 
+#include "game/missions/sheeps_inside_corral.h"
 #include "game/story/narrate_script.h"
 #include "game/story/tutorial_script.h"
 #include "host/core/log.h"
@@ -34,11 +35,19 @@ TEST(TutorialScene, ThePlanLeadsThroughEveryStageToTheLockedGateAndTheWin) {
   std::string stages;
   const std::vector<host::Ref<host::SceneObject>>* groups[] = {&tutorial->Stage0, &tutorial->Stage1, &tutorial->Stage2,
                                                                &tutorial->Stage3};
+  auto* pen = session->host().scene().FindFirst<game::SheepsInsideCorral>();
+  ASSERT_NE(pen, nullptr);
+  bool shutAskedEarly = false;
   for (int f = 0; f < 60 * 200 && !testing_support::LevelEnded(); ++f) {
     session->RunFrames(1);
     for (int s = 0; s < 4; ++s)
-      if (shown(*groups[s]) && stages.find(char('0' + s)) == std::string::npos) stages += char('0' + s);
+      if (shown(*groups[s]) && stages.find(char('0' + s)) == std::string::npos) {
+        stages += char('0' + s);
+        // Asked to shut the gate with sheep still outside, a player shuts them out.
+        if (s == 3 && pen->current < pen->goalCount) shutAskedEarly = true;
+      }
   }
+  EXPECT_FALSE(shutAskedEarly) << "the shut-the-gate hints came before every sheep was in";
   EXPECT_TRUE(testing_support::LevelEnded());
   EXPECT_EQ(stages, "123") << "the dog is tapped at once, so the select-the-dog hints never show";
   EXPECT_FALSE(shown(tutorial->Stage1) || shown(tutorial->Stage2));

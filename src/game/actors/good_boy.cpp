@@ -1,5 +1,6 @@
 #include "game/actors/good_boy.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/actors/floating_joystick.h"
@@ -22,6 +23,10 @@ namespace game {
 
 void GoodBoy::Describe(host::FieldVisitor& v) {
   v.Field("MaxSpeed", MaxSpeed, host::Min{0});
+  v.Field("approachAssist", approachAssist);
+  v.Field("approachRadius", approachRadius, host::Min{0});
+  v.Field("approachSpeed", approachSpeed, host::Min{0});
+  v.Field("approachRunAfter", approachRunAfter, host::Min{0});
   v.Field("DialogueBox", DialogueBox);
   v.Field("ArrowPointer", ArrowPointer);
   v.Field("DottedLine", DottedLine);
@@ -157,6 +162,19 @@ host::Vec2 GoodBoy::CarrierVelocity() const {
   return sum;
 }
 
+float GoodBoy::ApproachScale(host::Vec2 d, float dt) {
+  constexpr float kRim = 0.95f;
+  rimHeld_ = d.Length() >= kRim ? rimHeld_ + dt : 0.0f;
+  if (!approachAssist || approachRadius <= 0 || rimHeld_ > approachRunAfter) return 1;
+  const host::Vec2 at = transform().position().xy();
+  float nearest = approachRadius;
+  for (host::SceneObject* s : host().scene().FindWithTag("sheep"))
+    nearest = std::min(nearest, (s->transform().position().xy() - at).Length());
+  float t = nearest / approachRadius;
+  float eased = t * t * (3 - 2 * t);
+  return approachSpeed + (1 - approachSpeed) * eased;
+}
+
 void GoodBoy::OnPhysicsStep() {
   bool nearWall = false;
   if (host::SceneObject* probe = ObstacleFinder.get())
@@ -169,7 +187,8 @@ void GoodBoy::OnPhysicsStep() {
   host::Vec3 toViewer{0, 0, -dottedLineOffset};
   if (UseJoystick) {
     host::Vec2 d = joy ? joy->Direction() : host::Vec2{};
-    host::Vec2 target = d * MaxSpeed;
+    // The easing below stays as it is; the assist only lowers the speed it eases to.
+    host::Vec2 target = d * (MaxSpeed * ApproachScale(d, host().clock().fixedDeltaTime));
     host::Vec3 ahead = pos + host::Vec3{d.x, d.y, 0} * 2.5f;
     myBody->SetVelocity(host::Lerp(myBody->velocity(), target, 0.3f) + CarrierVelocity());
     if (host::SceneObject* arrow = ArrowPointer.get()) arrow->transform().SetPosition(ahead + toViewer);

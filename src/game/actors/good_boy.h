@@ -23,6 +23,13 @@ class GoodBoy : public host::Component, public ISelectable {
   HOST_COMPONENT(GoodBoy)
  public:
   float MaxSpeed = 0;
+  // The approach assist: within approachRadius of the nearest sheep the joystick's top speed
+  // eases down to approachSpeed (a share of MaxSpeed), so a full push walks up to the flock
+  // instead of running into it. The stick held at its rim for approachRunAfter seconds runs.
+  bool approachAssist = false;
+  float approachRadius = 3.5f;
+  float approachSpeed = 0.45f;
+  float approachRunAfter = 0.5f;
   host::Ref<host::Body2D> myBody;
   host::Ref<GameManager> ActualGameManager;
   bool UseJoystick = false;
@@ -63,6 +70,9 @@ class GoodBoy : public host::Component, public ISelectable {
   host::Animator* Anim();
   void SetLine(host::Vec3 a, host::Vec3 b);
   host::Vec2 CarrierVelocity() const;
+  // The share of MaxSpeed the assist allows for the stick `d` this step (1 without it).
+  float ApproachScale(host::Vec2 d, float dt);
+  float rimHeld_ = 0;  // seconds the stick has been at its rim
   host::Ref<host::Animator> animator_;
   // Selected and not since deselected: a level manager placed before the dog in its scene
   // selects it before the dog has switched to joystick mode.

@@ -1,7 +1,9 @@
 #include "game/actors/sheep_movement.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "game/actors/wolf.h"
 #include "host/anim/animator.h"
 #include "host/content/instantiate.h"
 #include "host/core/host.h"
@@ -93,12 +95,23 @@ void SheepMovement::OnPhysicsStep() {
 
 void SheepMovement::SetVelocity() {
   host::Body2D* body = myBody.get();
-  host::Vec2 desired = cohesion_speed * cohesion_weight + average_speed * average_speed_weight -
-                       separation_speed * separation_weight + RandomVelocity * rand_weight;
+  host::Vec2 desired = settled ? SettledVelocity()
+                               : cohesion_speed * cohesion_weight + average_speed * average_speed_weight -
+                                     separation_speed * separation_weight + RandomVelocity * rand_weight;
   host::Vec2 v = host::Lerp(body->velocity(), desired, 0.1f);
   v = CheckObstacles(v);
   if (v.Length() > maxSpeed) v = v.Normalized() * maxSpeed;
   body->SetVelocity(v);
+}
+
+host::Vec2 SheepMovement::SettledVelocity() const {
+  // Only a trace of the wander is left, and an amble (m/s at most) to the middle of the pen
+  // that stops a metre short of it.
+  constexpr float kWander = 0.1f, kAmble = 0.5f, kShort = 1.0f;
+  host::Vec2 toHome = home - transform().position().xy();
+  float d = toHome.Length();
+  host::Vec2 amble = d > kShort ? toHome * (std::min(d - kShort, 1.0f) * kAmble / d) : host::Vec2{};
+  return amble + RandomVelocity * (rand_weight * kWander) - separation_speed * separation_weight;
 }
 
 host::Vec2 SheepMovement::CheckObstacles(host::Vec2 v) {
@@ -154,6 +167,8 @@ void SheepMovement::OnTriggerBegin(host::Collider2D& other) {
   host::SceneObject& o = other.object();
   if (host::Body2D* body = o.CompareTag("sheep") ? BodyOnOrAbove(o) : nullptr) MyGroup.Add(o, *body);
   if (CarriesEffector(o)) cohesion_weight /= 1.5f;
+  // A wolf close by scares a settled sheep out of its calm.
+  if (o.GetComponentInParent<Wolf>()) settled = false;
 }
 
 void SheepMovement::OnTriggerEnd(host::Collider2D& other) {

@@ -43,16 +43,26 @@ class SheepMovement : public host::Component {
   host::Vec2 ObstacleAvoid{};
   host::Vec3 target_position{};
   float timer = 0;
+  // Counted into a pen that settles its sheep: it stops wandering and no longer follows the
+  // flockmates outside; it keeps its spacing and drifts towards `home`, the pen's middle, which
+  // clears the way in for the next. Pushes still move it.
+  bool settled = false;
+  host::Vec2 home{};
 
   void Describe(host::FieldVisitor& v) override;
   void OnStart() override;
   void OnPhysicsStep() override;
   void OnTriggerBegin(host::Collider2D& other) override;
   void OnTriggerEnd(host::Collider2D& other) override;
+  void Settle(bool on, host::Vec2 middle = {}) {
+    settled = on;
+    home = middle;
+  }
 
   static host::Vec2 Rotate(host::Vec2 v, float degrees);
   host::Vec2 CheckObstacles(host::Vec2 ResultSpeed);
   void SetVelocity();
+  host::Vec2 SettledVelocity() const;
   host::Routine ResetRandomSpeed();
   host::Routine Unstuck();
 

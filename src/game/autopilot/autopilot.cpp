@@ -9,6 +9,7 @@
 #include "game/level/game_manager.h"
 #include "game/missions/sheeps_inside_corral.h"
 #include "host/core/log.h"
+#include "host/core/random.h"
 #include "host/core/scene.h"
 #include "host/core/time.h"
 #include "host/input/input.h"
@@ -27,6 +28,16 @@ constexpr float kInsideRing = 0.98f;
 // Frames to wait before pressing again after a press that did not reach the joystick.
 constexpr int kRetryFrames = 30;
 
+// A new player knows where the flock should go, but hurries it: pushes harder, comes closer
+// on the way round, and slows down later.
+ShepherdParams NoviceMind() {
+  ShepherdParams p;
+  p.pushSpeed = 0.7f;
+  p.berth = 2.8f;
+  p.slowNear = 3.0f;
+  return p;
+}
+
 }  // namespace
 
 const ShepherdPlanner* AutopilotSystem::planner() const { return field_ ? &field_->planner : nullptr; }
@@ -41,6 +52,13 @@ void AutopilotSystem::OnSceneLoaded() {
   tapDown_ = false;
 }
 
+std::unique_ptr<AutopilotSystem::Field> AutopilotSystem::NewField(GoodBoy& dog, FloatingJoystick& joystick) const {
+  auto f = std::make_unique<Field>(dog, joystick);
+  // Each level gets its own dice from the run's seed, so the same seed plays the same game.
+  if (hands_ == AutopilotHands::Novice) f->novice.emplace(host::Random::CurrentSeed() + host_.clock().frame);
+  return f;
+}
+
 void AutopilotSystem::Look() {
   looked_ = true;
   host::Scene& scene = host_.scene();
@@ -48,14 +66,14 @@ void AutopilotSystem::Look() {
   auto* joystick = scene.FindFirst<FloatingJoystick>(true);
   if (!dog || !joystick) return;
   if (auto* plan = scene.FindFirst<AutopilotPlan>()) {
-    auto f = std::make_unique<Field>(*dog, *joystick);
+    auto f = NewField(*dog, *joystick);
     f->plan = std::make_unique<PlanRunner>(*plan);
     field_ = std::move(f);
     return;
   }
   if ((field_ = LookForWolves(*dog, *joystick))) return;
   if (!scene.FindFirst<SheepsInsideCorral>()) return;
-  auto f = std::make_unique<Field>(*dog, *joystick);
+  auto f = NewField(*dog, *joystick);
   if (SetUpCorral(*f)) field_ = std::move(f);
 }
 
@@ -65,7 +83,7 @@ bool AutopilotSystem::SetUpCorral(Field& f) {
     host::Log::Error("Autopilot: the corral of scene '" + host_.activeSceneName() + "' has no gap to drive to");
     return false;
   }
-  f.planner = ShepherdPlanner{};
+  f.planner = ShepherdPlanner{f.novice ? NoviceMind() : ShepherdParams{}};
   BuildFenceGrid(f.planner, f.view);
   f.planner.SetCorral(f.corral);
   f.gates.Read(host_);
@@ -116,7 +134,9 @@ void AutopilotSystem::Input() {
     return;
   }
   Field& f = *field_;
+  const float dt = static_cast<float>(host::Time::deltaTime());
   ReadActors(host_, f.view);
+  if (f.novice) f.novice->See(f.view, dt, [this](Vec2 p) { return OnScreen(host_, p); });
   if (planned && !f.corralReady) {
     PlanOrder order = f.plan->Next(host_, f.view, static_cast<float>(host::Time::deltaTime()));
     if (order.kind == PlanOrder::Kind::Tap) {
@@ -129,6 +149,7 @@ void AutopilotSystem::Input() {
     }
     if (!SetUpCorral(f)) f.plan.reset();
     ReadActors(host_, f.view);
+    if (f.novice) f.novice->See(f.view, 0, [this](Vec2 p) { return OnScreen(host_, p); });
   }
   if (planned && !f.plan) {
     HandsOff();
@@ -157,6 +178,7 @@ void AutopilotSystem::Input() {
         if (auto shut = f.gates.Steer(f.view.dog)) stick = *shut;
     }
   }
+  if (f.novice) stick = f.novice->Hands(stick, dt);
   Steer(stick, *joystick);
 }
 
@@ -233,6 +255,13 @@ void AutopilotSystem::PressArrows(Vec2 stick) {
     host::Input::InjectKey(keys[i], want[i]);
     arrowsHeld_ ^= 1u << i;
   }
+}
+
+std::optional<AutopilotHands> ParseAutopilotHands(const std::string& name) {
+  if (name == "shepherd") return AutopilotHands::Finger;
+  if (name == "keys") return AutopilotHands::Keys;
+  if (name == "novice") return AutopilotHands::Novice;
+  return std::nullopt;
 }
 
 void InstallAutopilot(host::Host& host, AutopilotHands hands) {

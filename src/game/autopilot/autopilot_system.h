@@ -8,6 +8,7 @@
 #include "game/autopilot/barn_watch.h"
 #include "game/autopilot/gate_closer.h"
 #include "game/autopilot/level_view.h"
+#include "game/autopilot/novice_player.h"
 #include "game/autopilot/plan_runner.h"
 #include "game/autopilot/shepherd_planner.h"
 #include "game/autopilot/wolf_guard.h"
@@ -49,9 +50,13 @@ class AutopilotSystem final : public host::HostSystem {
     // corral play above, which is then set up.
     std::unique_ptr<PlanRunner> plan;
     bool corralReady = false;
+    // Playing as a new player: its eyes and thumb.
+    std::optional<NovicePlayer> novice;
   };
 
   void Look();
+  // A new field for the dog and joystick, with the novice's eyes and hands when playing as one.
+  std::unique_ptr<Field> NewField(GoodBoy& dog, FloatingJoystick& joystick) const;
   // The corral play's view of the level; false (and a log line) when it has no corral.
   bool SetUpCorral(Field& f);
   // One frame of a tap at `at`: the joystick's finger lifts, the tap goes down, then up.

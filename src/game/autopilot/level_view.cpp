@@ -10,6 +10,8 @@
 #include "host/physics2d/collider2d.h"
 #include "host/physics2d/physics_queries.h"
 #include "host/physics3d/body3d.h"
+#include "host/render/camera.h"
+#include "host/ui/ui_rect.h"
 
 namespace game {
 
@@ -122,6 +124,19 @@ void ReadActors(host::Host& host, LevelView& view) {
   view.bones.clear();
   for (Bone* b : host.scene().FindAll<Bone>())
     if (Resting(*b)) view.bones.push_back(b->transform().position().xy());
+}
+
+bool OnScreen(host::Host& host, Vec2 world) {
+  const host::Camera* camera = host::Camera::MainOf(host);
+  if (!camera) return true;
+  host::Vec3 at = camera->WorldToScreenPoint({world.x, world.y, 0});
+  Vec2 size = camera->screenSize();
+  if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > size.x || at.y > size.y) return false;
+  host::SceneObject* bar = host.scene().Find("HUD bar");
+  const auto* rect = bar ? bar->GetComponent<host::UiRect>() : nullptr;
+  if (!rect) return true;
+  auto corners = rect->WorldCorners();
+  return !(at.x >= corners[0].x && at.x <= corners[2].x && at.y >= corners[0].y && at.y <= corners[2].y);
 }
 
 void BuildFenceGrid(ShepherdPlanner& planner, const LevelView& view) {

@@ -28,6 +28,9 @@ bool ReadCorral(host::Host& host, const LevelView& view, CorralView& out);
 bool ReadArea(const host::Collider2D& area, const LevelView& view, CorralView& out);
 // The dog, the sheep and the resting bones as they are now.
 void ReadActors(host::Host& host, LevelView& view);
+// Whether a point of the field shows on the screen now: inside the main camera's view and not
+// under the HUD bar. True everywhere when there is no camera.
+bool OnScreen(host::Host& host, host::Vec2 world);
 // Fills the planner's grid over the pasture from the scenery.
 void BuildFenceGrid(ShepherdPlanner& planner, const LevelView& view);
 

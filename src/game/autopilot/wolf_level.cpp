@@ -12,7 +12,7 @@ namespace game {
 std::unique_ptr<AutopilotSystem::Field> AutopilotSystem::LookForWolves(GoodBoy& dog, FloatingJoystick& joystick) {
   // The spawner itself is not looked at: that wolves come is what a player knows of the level.
   if (!host_.scene().FindFirst<WolfSpawner>()) return nullptr;
-  auto f = std::make_unique<Field>(dog, joystick);
+  auto f = NewField(dog, joystick);
   f->guard = std::make_unique<WolfGuard>();
   // After the waves the farmer's bones are fetched round the fold's fences, as on any level.
   if (ReadFences(host_, f->view)) BuildFenceGrid(f->planner, f->view);

@@ -1,6 +1,7 @@
 #include "game/menus/main_menu_functional.h"
 
 #include "game/data/game_progress_data.h"
+#include "game/data/level.h"
 #include "host/core/host.h"
 #include "host/core/log.h"
 #include "host/core/scene_object.h"
@@ -15,6 +16,7 @@ const char* const kPanels[] = {"levels", "settings", "shop"};
 
 void MainMenuFunctional::Describe(host::FieldVisitor& v) {
   v.Field("sliderJoystickSize", sliderJoystickSize);
+  v.Field("continueButton", continueButton);
   v.Method("OpenMenuPanel", this, &MainMenuFunctional::OpenMenuPanel);
   v.Method("SetDefaultState", this, &MainMenuFunctional::SetDefaultState);
   v.Method("StartNewGame", this, &MainMenuFunctional::StartNewGame);
@@ -28,7 +30,15 @@ void MainMenuFunctional::OnCreate() {
   if (!anim) Problem("no Animator on its object; the panels cannot open");
 }
 
+static bool AnyLevelWon(const GameProgressData* progress) {
+  if (!progress) return false;
+  for (const auto& level : progress->AllLevels)
+    if (level && level->result >= 0) return true;
+  return false;
+}
+
 void MainMenuFunctional::OnStart() {
+  if (host::SceneObject* button = continueButton.get()) button->SetActive(AnyLevelWon(GameProgressData::instance.get()));
   host::Slider* slider = sliderJoystickSize.get();
   if (!slider) {
     Problem("sliderJoystickSize is not set");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/actors/sheep_group.h"
+#include "game/actors/sheep_movement.h"
 #include "host/core/log.h"
 #include "host/core/scene_object.h"
 #include "host/core/time.h"
@@ -22,6 +23,7 @@ void SheepsInsideCorral::Describe(host::FieldVisitor& v) {
   v.Field("corralImage", corralImage);
   v.Field("leaveFlashColor", leaveFlashColor);
   v.Field("leaveFlashSeconds", leaveFlashSeconds);
+  v.Field("settleCounted", settleCounted);
 }
 
 void SheepsInsideCorral::OnStart() {
@@ -43,9 +45,26 @@ bool SheepsInsideCorral::Counts(host::Collider2D& c) const {
 
 void SheepsInsideCorral::OnTriggerBegin(host::Collider2D& c) {
   if (c.isTrigger()) return;
-  if (Counts(c)) ++current;
-  if (c.object().CompareTag("player") && !AllowPlayerInside) PlayerInside = true;
+  if (Counts(c)) {
+    ++current;
+    counted_.emplace_back(&c.object());
+    SettleCounted();
+  }
+  if (c.object().CompareTag("player")) {
+    if (!AllowPlayerInside) PlayerInside = true;
+    dogInside_ = true;
+    SettleCounted();
+  }
   CheckAcomplish();
+}
+
+void SheepsInsideCorral::SettleCounted() {
+  if (!settleCounted) return;
+  std::erase_if(counted_, [](const host::Ref<host::SceneObject>& s) { return !s; });
+  const host::Collider2D* area = object().GetComponent<host::Collider2D>();
+  host::Vec2 middle = area ? area->bounds().center() : transform().position().xy();
+  for (auto& sheep : counted_)
+    if (auto* m = sheep->GetComponent<SheepMovement>()) m->Settle(!dogInside_, middle);
 }
 
 void SheepsInsideCorral::OnTriggerEnd(host::Collider2D& c) {
@@ -54,11 +73,16 @@ void SheepsInsideCorral::OnTriggerEnd(host::Collider2D& c) {
     if (Counts(c)) {
       --current;
       flashLeft_ = leaveFlashSeconds;
+      std::erase_if(counted_, [&](const host::Ref<host::SceneObject>& s) { return !s || s.get() == &c.object(); });
+      if (settleCounted)
+        if (auto* m = c.object().GetComponent<SheepMovement>()) m->Settle(false);
     }
     CheckAcomplish();
   }
   if (c.object().CompareTag("player")) {
     PlayerInside = false;
+    dogInside_ = false;
+    SettleCounted();
     CheckAcomplish();
   }
 }

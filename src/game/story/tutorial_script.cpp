@@ -3,9 +3,12 @@
 #include "game/actors/good_boy.h"
 #include "game/level/game_manager.h"
 #include "game/mechanisms/set_active_on_trigger_enter.h"
+#include "game/missions/sheeps_inside_corral.h"
 #include "game/story/narrate_script.h"
 #include "host/core/content_rules.h"
+#include "host/core/host.h"
 #include "host/core/log.h"
+#include "host/core/scene.h"
 
 namespace game {
 namespace {
@@ -124,6 +127,15 @@ void TutorialScript::OnStage2Complete() {
   SetAllActive(Stage1, false);
   SetAllActive(Stage2, false);
   JumpToPhrase(5, true);
+  stage3Due_ = true;
+}
+
+void TutorialScript::OnFrame() {
+  if (!stage3Due_) return;
+  // A level without a pen has nothing to wait for.
+  const SheepsInsideCorral* pen = host().scene().FindFirst<SheepsInsideCorral>();
+  if (pen && pen->current < pen->goalCount) return;
+  stage3Due_ = false;
   SetAllActive(Stage3, true);
 }
 

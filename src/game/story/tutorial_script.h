@@ -6,7 +6,8 @@
 //
 // Farmer phrases it relies on: 2 opens stage 1 (open the gates) once said, 3 is said when the
 // gates are open, 4 opens stage 2 (drive the flock) once said, 5 is said at the corral and 6
-// when the gates are locked at the end.
+// when the gates are locked at the end. Stage 3's hints (shut the gate) wait until the pen
+// counts every sheep: shown earlier, they ask the player to shut sheep out.
 #include <vector>
 
 #include "host/core/callback_list.h"
@@ -43,6 +44,7 @@ class TutorialScript : public host::Component {
   void Describe(host::FieldVisitor& v) override;
   void Validate(host::ContentRules& rules) override;
   void OnStart() override;
+  void OnFrame() override;
 
  private:
   host::Routine SetActiveInitialObjects();
@@ -60,6 +62,7 @@ class TutorialScript : public host::Component {
   host::CallbackList::Handle selectedHandle_ = 0;
   host::CallbackList::Handle deselectedHandle_ = 0;
   host::CallbackList::Handle gateOpenedHandle_ = 0;
+  bool stage3Due_ = false;  // the first sheep is in; stage 3 shows once all are
 };
 
 }  // namespace game

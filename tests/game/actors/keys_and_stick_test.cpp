@@ -139,5 +139,42 @@ TEST(KeysAndStick, TabAndTheSouthButtonTakeTheDogUnderControl) {
   }
 }
 
+// The approach assist lowers the speed the dog eases to near sheep, smoothly and only with
+// the assist on; the stick held at its rim for longer than approachRunAfter runs again.
+TEST(KeysAndStick, TheApproachAssistWalksUpToTheFlockUnlessTheStickStaysAtItsRim) {
+  struct Case {
+    const char* what;
+    bool assist;
+    float sheepAt;    // metres beside the dog's way
+    float heldFor;    // seconds of full stick before the measured step
+    float expected;   // share of MaxSpeed eased to
+  } cases[] = {
+      {"off", false, 1.0f, 0, 1.0f},
+      {"on, far from sheep", true, 10.0f, 0, 1.0f},
+      {"on, next to a sheep", true, 0.9f, 0, 0.45f + 0.55f * 0.164f},
+      {"on, half way in", true, 1.75f, 0, 0.45f + 0.55f * 0.5f},
+      {"on, the stick held at its rim", true, 1.0f, 0.6f, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SteeredField f;
+    f.dog->approachAssist = c.assist;
+    // The sheep stays as near, off the dog's way: it is moved with the dog each step.
+    SheepMovement* sheep = f.field.Sheep({0, c.sheepAt});
+    f.field.joystick->inputVector = {1, 0};
+    auto step = [&] {
+      Vec2 at = f.dog->transform().position().xy();
+      sheep->transform().SetPosition({at.x, at.y + c.sheepAt, 0});
+      f.field.Step();
+    };
+    for (float t = 0; t < c.heldFor; t += 0.02f) step();
+    Vec2 before = f.dog->myBody->velocity();
+    step();
+    // One step of the easing: v' = v + (target - v) * 0.3.
+    float target = (f.dog->myBody->velocity().x - before.x * 0.7f) / 0.3f;
+    EXPECT_NEAR(target / 5.0f, c.expected, 0.03f);
+  }
+}
+
 }  // namespace
 }  // namespace game::test

@@ -58,6 +58,28 @@ TEST_F(CorralTest, TheGoalIsEqualityWithTheDogOutside) {
   EXPECT_EQ(reports, 3);
 }
 
+TEST_F(CorralTest, CountedSheepSettleUntilTheDogComesIn) {
+  for (bool on : {false, true}) {
+    SCOPED_TRACE(on ? "settling pen" : "plain pen");
+    corral->settleCounted = on;
+    SheepMovement* m = field.Sheep({0, 0});
+    host::SceneObject* s = &m->object();
+    auto* dog = Body("player", {0, -6});
+    field.Step();
+    MoveTo(s, {20, 0});
+    EXPECT_EQ(m->settled, on);
+    MoveTo(dog, {21, 1});
+    EXPECT_FALSE(m->settled) << "the dog in the pen stirs them";
+    MoveTo(dog, {0, -6});
+    EXPECT_EQ(m->settled, on);
+    MoveTo(s, {0, 0});
+    EXPECT_FALSE(m->settled) << "out of the pen, a sheep like any other";
+    field.host.scene().Destroy(*s);
+    field.host.scene().Destroy(*dog);
+    field.Step();
+  }
+}
+
 // A pen that lets the dog in counts the flock with the dog standing among it.
 TEST_F(CorralTest, APenThatAllowsThePlayerInsideIsWonWithTheDogIn) {
   corral->AllowPlayerInside = true;
