@@ -90,8 +90,8 @@ TEST(Level1Scenario, TheFlockIsDrivenIntoTheCorralAndTheLevelIsWon) {
   const auto& first = saved["AllLevels"][0];
   EXPECT_EQ(first["currentSceneName"], "Level1");
   EXPECT_NEAR(first["result"].get<double>(), seconds, 0.1);
-  // Level1's next level (the cutscene) is written in full inside Level1.
-  EXPECT_EQ(first["NextLevel"]["currentSceneName"], "Cutscene1");
+  // Level1's next level is written in full inside Level1.
+  EXPECT_EQ(first["NextLevel"]["currentSceneName"], "Millpond");
   EXPECT_EQ(first["NextLevel"]["Available"], true);
 }
 

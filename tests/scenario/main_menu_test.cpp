@@ -23,6 +23,7 @@
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
 #include "host/ui/graphic.h"
+#include "host/ui/scroll_view.h"
 #include "host/ui/slider.h"
 #include "host/ui/text.h"
 #include "host/ui/ui_rect.h"
@@ -76,6 +77,18 @@ struct Menu : ::testing::Test {
     Frame();
   }
   void Tap(const std::string& name) { Tap(Centre(name)); }
+  // Presses at `from`, drags in steps to `to` and lets go there.
+  void Drag(host::Vec2 from, host::Vec2 to) {
+    Input::InjectPointer(PointerAction::Down, from.x, from.y);
+    Frame();
+    for (int i = 1; i <= 8; ++i) {
+      host::Vec2 at = from + (to - from) * (static_cast<float>(i) / 8);
+      Input::InjectPointer(PointerAction::Move, at.x, at.y);
+      Frame();
+    }
+    Input::InjectPointer(PointerAction::Up, to.x, to.y);
+    Frame();
+  }
   // Presses on a slider at `fraction` of its length and lets go.
   void Slide(const std::string& name, float fraction) {
     auto c = Object(name)->GetComponent<host::UiRect>()->WorldCorners();
@@ -142,7 +155,16 @@ TEST_F(Menu, TheLevelPanelHasAButtonForEveryLevelAndAWonLevelOpensItsPreview) {
   Open();
   Tap("Levels");
   Seconds(0.5);
-  EXPECT_EQ(Object("Level button Level2")->GetComponentInChildren<host::Text>()->text, "Level 2");
+  EXPECT_EQ(Object("Level button Level2")->GetComponentInChildren<host::Text>()->text, "Bridge");
+  // The chapter's row runs past its window: a tap where Level2 lies out of sight reaches
+  // nothing, and a drag that scrolls it into sight is not a tap on what it started on.
+  host::ScreenRect row = Object("Chapter 1")->GetComponent<host::ScrollView>()->Window();
+  ASSERT_GT(Centre("Level button Level2").x, row.hi.x) << "Level2 shows without scrolling";
+  Tap("Level button Level2");
+  EXPECT_FALSE(Object("Level preview")->activeInHierarchy());
+  Drag(Centre("Level button Level1"), Centre("Level button Level1") - host::Vec2{row.hi.x - row.lo.x, 0});
+  EXPECT_FALSE(Object("Level preview")->activeInHierarchy());
+  ASSERT_TRUE(row.Contains(Centre("Level button Level2")));
   Tap("Level button Level2");
   EXPECT_TRUE(Object("Level preview")->activeInHierarchy());
   Tap("Play");
@@ -423,6 +445,10 @@ TEST_P(MenuLayout, NothingOverlapsOrIsCutOff) {
       if (!o.GetComponent<host::Graphic>() && !o.GetComponent<host::Button>() && !o.GetComponent<host::Slider>()) continue;
       auto c = r->WorldCorners();
       Box b{&o, std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
+      // What a scroll view's window shows of its content.
+      if (auto clip = host::ClipOf(o)) {
+        b = {&o, std::max(b.x0, clip->lo.x), std::max(b.y0, clip->lo.y), std::min(b.x1, clip->hi.x), std::min(b.y1, clip->hi.y)};
+      }
       if (b.x1 - b.x0 < 1 || b.y1 - b.y0 < 1) continue;
       if (b.x0 >= static_cast<float>(w) || b.x1 <= 0) continue;  // a closed panel, out of view
       // Backdrops that cover the whole screen on purpose.

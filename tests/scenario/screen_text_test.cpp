@@ -25,8 +25,9 @@
 #include "host/core/scene_object.h"
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
-#include "host/ui/image.h"
 #include "host/ui/grow_with_text.h"
+#include "host/ui/image.h"
+#include "host/ui/scroll_view.h"
 #include "host/ui/text.h"
 #include "host/ui/ui_event_system.h"
 #include "host/ui/ui_rect.h"
@@ -156,6 +157,14 @@ struct ScreenTextTest : ::testing::TestWithParam<std::string> {
       // A closed panel waits off the screen.
       if (f.boxMax.x <= 0 || f.boxMin.x >= w || f.boxMax.y <= 0 || f.boxMin.y >= h) continue;
       if (f.drawnMax.x <= f.drawnMin.x) continue;
+      // Content of a scroll view shows through its window: out of it, the text is out of sight;
+      // across its edge, the window cuts it on purpose until it is scrolled in.
+      const auto clip = host::ClipOf(t->object());
+      if (clip && (f.drawnMax.x <= clip->lo.x || f.drawnMin.x >= clip->hi.x || f.drawnMax.y <= clip->lo.y ||
+                   f.drawnMin.y >= clip->hi.y))
+        continue;
+      const bool acrossWindow = clip && (f.drawnMin.x < clip->lo.x || f.drawnMax.x > clip->hi.x ||
+                                         f.drawnMin.y < clip->lo.y || f.drawnMax.y > clip->hi.y);
       std::string what = where + " " + screen + ": " + PathOf(t->object()) + " \"" + t->text.substr(0, 40) + "\"";
       auto box = [](Vec2Pair p) {
         std::ostringstream s;
@@ -166,6 +175,7 @@ struct ScreenTextTest : ::testing::TestWithParam<std::string> {
           f.drawnMax.y > f.boxMax.y + kSlack)
         faults.push_back(what + " overflows its rectangle: drawn " + box({f.drawnMin, f.drawnMax}) + " in " +
                          box({f.boxMin, f.boxMax}) + " at " + std::to_string(f.style.pixelSize) + " px");
+      if (acrossWindow) continue;
       if (f.drawnMin.x < -kSlack || f.drawnMax.x > w + kSlack || f.drawnMin.y < -kSlack || f.drawnMax.y > h + kSlack)
         faults.push_back(what + " is cut by the screen's edge: drawn " + box({f.drawnMin, f.drawnMax}));
       // A button's label stays on its button, and clear of the badges beside it there.

@@ -96,7 +96,7 @@ TEST_F(Shop, ALockedLevelDoesNotRespondAndAnAvailableOneOpensAPreviewWhosePlayBu
 
   Tap("Level button Level1");
   ASSERT_TRUE(Shown("Level preview"));
-  EXPECT_EQ(Text("Name"), "Level 1");
+  EXPECT_EQ(Text("Name"), "First Field");
   EXPECT_EQ(Text("Best time"), "0:37.2");
   // Won with no star yet: the three stars would still pay four times the level's reward of 5.
   EXPECT_EQ(Text("Reward"), "20");

@@ -5,6 +5,7 @@
 #include "game/level/pause_button.h"
 #include "game/level/pause_screen.h"
 #include "game/level/reward.h"
+#include "game/level/round_up_clock.h"
 #include "game/level/win_jingle.h"
 #include "game/level/win_on_enable.h"
 #include "game/level/win_stars.h"
@@ -24,6 +25,7 @@ void RegisterLevelTypes() {
   r.Add<PauseScreen>();
   r.Add<WinOnEnable>();
   r.Add<WinJingle>();
+  r.Add<RoundUpClock>();
   r.Add<WinStars>();
 }
 

@@ -34,6 +34,14 @@ class BatchingPainter : public Painter {
   void FreePicture(PictureId picture) override;
   PictureId NewLayer() override { return target_->NewLayer(); }
   void DrawInto(PictureId layer) override;
+  void Clip(Vec2 lo, Vec2 hi) override {
+    Flush();
+    target_->Clip(lo, hi);
+  }
+  void Unclip() override {
+    Flush();
+    target_->Unclip();
+  }
 
  private:
   Painter* target_ = nullptr;

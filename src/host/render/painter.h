@@ -70,6 +70,9 @@ class Painter {
   // Sends the drawing that follows into a layer, in screen coordinates as ever; 0 sends it
   // back to the screen.
   virtual void DrawInto(PictureId layer) { (void)layer; }
+  // What is drawn from now on shows only inside the screen rectangle [lo, hi], until Unclip.
+  virtual void Clip(Vec2 lo, Vec2 hi) { (void)lo, (void)hi; }
+  virtual void Unclip() {}
 };
 
 // The whole of a picture on the screen rectangle [lo, hi], its pixels multiplied by `tint`.

@@ -324,6 +324,19 @@ PictureId SdlPainter::NewLayer() {
   return Keep(Pic{t, w, h, true});
 }
 
+void SdlPainter::Clip(Vec2 lo, Vec2 hi) {
+  // SDL's rectangle is in the target's pixels, y down; onto the screen SDL scales it itself.
+  const float s = target_ ? targetScale_ : 1;
+  const float h = static_cast<float>(height_);
+  SDL_Rect r{static_cast<int>(std::floor(lo.x * s)), static_cast<int>(std::floor((h - hi.y) * s)),
+             static_cast<int>(std::ceil((hi.x - lo.x) * s)), static_cast<int>(std::ceil((hi.y - lo.y) * s))};
+  r.w = std::max(r.w, 0);
+  r.h = std::max(r.h, 0);
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlPainter::Unclip() { SDL_RenderSetClipRect(renderer_, nullptr); }
+
 void SdlPainter::DrawInto(PictureId layer) {
   if (layer == target_) return;
   SDL_Texture* t = layer ? TextureOf(layer) : nullptr;

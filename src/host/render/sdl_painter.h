@@ -34,6 +34,8 @@ class SdlPainter : public Painter {
   void FreePicture(PictureId picture) override;
   PictureId NewLayer() override;
   void DrawInto(PictureId layer) override;
+  void Clip(Vec2 lo, Vec2 hi) override;
+  void Unclip() override;
   void EndFrame();
 
  private:

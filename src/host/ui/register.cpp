@@ -9,6 +9,7 @@
 #include "host/ui/image.h"
 #include "host/ui/language_switch.h"
 #include "host/ui/localized_text.h"
+#include "host/ui/scroll_view.h"
 #include "host/ui/slider.h"
 #include "host/ui/text.h"
 #include "host/ui/ui_rect.h"
@@ -24,6 +25,7 @@ void RegisterUiComponents(ComponentRegistry& r) {
   r.Add<LanguageSwitch>();
   r.Add<Button>();
   r.Add<Slider>();
+  r.Add<ScrollView>();
   r.Add<EventSystem>();
   r.Add<AdvertCard>();
   r.Add<GrowWithText>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <vector>
 
 #include "host/core/host.h"
@@ -10,6 +11,7 @@
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
 #include "host/ui/graphic.h"
+#include "host/ui/scroll_view.h"
 #include "host/ui/ui_event_system.h"
 #include "host/ui/ui_focus.h"
 #include "host/ui/ui_rect.h"
@@ -21,11 +23,23 @@ void UiDrawSystem::Draw() {
   auto start = std::chrono::steady_clock::now();
   Canvas::InDrawingOrder(host_, canvases_);
   for (Canvas* c : canvases_) c->Layout();
+  std::optional<ScreenRect> clip;
   for (Canvas* c : canvases_) {
     graphics_.clear();
     c->CollectGraphics(graphics_);
-    for (Graphic* g : graphics_) g->Paint(*painter_);
+    for (Graphic* g : graphics_) {
+      // Content of a scroll view shows only through its window.
+      std::optional<ScreenRect> own = ClipOf(g->object());
+      if (own && (own->hi.x <= own->lo.x || own->hi.y <= own->lo.y)) continue;
+      if (own.has_value() != clip.has_value() || (own && (own->lo != clip->lo || own->hi != clip->hi))) {
+        if (own) painter_->Clip(own->lo, own->hi);
+        else painter_->Unclip();
+        clip = own;
+      }
+      g->Paint(*painter_);
+    }
   }
+  if (clip) painter_->Unclip();
   DrawFocus();
   pictures_.EndFrame(*painter_);
   shapes_.EndFrame(*painter_);

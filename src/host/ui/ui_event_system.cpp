@@ -7,6 +7,7 @@
 #include "host/input/input_system.h"
 #include "host/ui/canvas.h"
 #include "host/ui/graphic.h"
+#include "host/ui/scroll_view.h"
 
 namespace host {
 
@@ -41,8 +42,12 @@ Graphic* RaycastUi(const Host& host, Vec2 screen) {
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
     graphics.clear();
     (*it)->CollectGraphics(graphics);
-    for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
-      if ((*g)->raycastTarget && (*g)->Raycast(screen)) return *g;
+    for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
+      if (!(*g)->raycastTarget || !(*g)->Raycast(screen)) continue;
+      // Content scrolled out of its view's window takes no taps.
+      if (auto clip = ClipOf((*g)->object()); clip && !clip->Contains(screen)) continue;
+      return *g;
+    }
   }
   return nullptr;
 }
@@ -74,6 +79,16 @@ void UiEventSystem::Input() {
 }
 
 void UiEventSystem::Handle(const InputEvent& in) {
+  if (in.type == InputEvent::Type::Key && in.down && (in.key == Key::WheelUp || in.key == Key::WheelDown)) {
+    // A notch of the wheel turns the scroll view under the pointer.
+    auto* input = host_.Get<InputSystem>();
+    Graphic* hit = input ? RaycastUi(host_, input->pointerPosition()) : nullptr;
+    if (!hit) return;
+    ScrollView* view = hit->object().GetComponent<ScrollView>();
+    if (!view) view = ScrollViewOf(hit->object());
+    if (view) view->Wheel(in.key == Key::WheelUp ? 1.0f : -1.0f);
+    return;
+  }
   if (in.type != InputEvent::Type::Down && in.type != InputEvent::Type::Move && in.type != InputEvent::Type::Up)
     return;
   Vec2 p{in.x, in.y};
@@ -97,6 +112,9 @@ void UiEventSystem::Handle(const InputEvent& in) {
       if (pressing_ && p != last_) {
         e.delta = p - last_;
         e.pressPosition = pressPosition_;
+        // A press dragged by something else than what it would click (a scroll view round a
+        // button) is no longer a tap once it has gone past the slop.
+        if (drag_.get() != click_.get() && (p - pressPosition_).Length() > kTapSlop) click_ = nullptr;
         Send(drag_.get(), kHookPointerDrag, &Component::OnPointerDrag, e);
       }
       last_ = p;

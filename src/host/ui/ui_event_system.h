@@ -3,9 +3,11 @@
 // The hit is the top-most raycast-target graphic under the pointer (the last drawn: later
 // canvases, children and later siblings are on top). Each event goes to the components of the
 // hit object or of its nearest ancestor that has a handler for it: down, drag while held, up,
-// and click when the pointer comes up over the object that took the press. Drag and up go to
+// and click when the pointer comes up over the object that took the press (unless a drag
+// handler above it, a scroll view, took the press further than a tap). Drag and up go to
 // the objects chosen at the press, wherever the pointer is then. The hover target is the object
-// that a click at the pointer would reach, while no press is in progress elsewhere.
+// that a click at the pointer would reach, while no press is in progress elsewhere. The mouse
+// wheel goes to the scroll view under the pointer.
 #include "host/core/ref.h"
 #include "host/core/system.h"
 #include "host/ui/pointer_event.h"
@@ -19,6 +21,8 @@ struct InputEvent;
 
 class UiEventSystem : public HostSystem {
  public:
+  // Screen pixels a press may travel and still be a tap when something drags it.
+  static constexpr float kTapSlop = 12;
   explicit UiEventSystem(Host& host) : host_(host) {}
   void Input() override;
   // The press in progress, if any.

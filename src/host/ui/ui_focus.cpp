@@ -9,6 +9,7 @@
 #include "host/input/input_system.h"
 #include "host/ui/button.h"
 #include "host/ui/graphic.h"
+#include "host/ui/scroll_view.h"
 #include "host/ui/ui_event_system.h"
 #include "host/ui/ui_rect.h"
 
@@ -54,6 +55,15 @@ Button* Neighbour(Button& from, Vec2 dir, const std::vector<Button*>& buttons) {
 // A tap on its centre would press it: no screen lies over it (a button behind the pause
 // screen takes no focus).
 bool Uncovered(const Host& host, Button& b) {
+  // A button scrolled out of its view's window can take the focus while its view is
+  // uncovered: the view then scrolls to it.
+  if (ScrollView* view = ScrollViewOf(b.object())) {
+    ScreenRect w = view->Window();
+    Graphic* hit = RaycastUi(host, (w.lo + w.hi) * 0.5f);
+    for (SceneObject* o = hit ? &hit->object() : nullptr; o; o = o->parentObject())
+      if (o == &view->object()) return true;
+    return false;
+  }
   Graphic* hit = RaycastUi(host, CentreOf(b));
   return hit && FindPointerHandler(&hit->object(), kHookPointerClick) == &b.object();
 }
@@ -65,7 +75,10 @@ void UiFocusSystem::Input() {
   if (!input) return;
   for (const InputEvent& e : input->frameEvents()) {
     if (e.type == InputEvent::Type::Down) keysInUse_ = false;
-    if ((e.type == InputEvent::Type::Key || e.type == InputEvent::Type::Pad) && e.down) keysInUse_ = true;
+    // The wheel's notches and the middle button come as keys, but they are the mouse's.
+    const bool mouse = e.type == InputEvent::Type::Key &&
+                       (e.key == Key::WheelUp || e.key == Key::WheelDown || e.key == Key::MouseMiddle);
+    if ((e.type == InputEvent::Type::Key || e.type == InputEvent::Type::Pad) && e.down && !mouse) keysInUse_ = true;
   }
   // Without keys in use nothing shows: the buttons on screen need not be looked for.
   if (!keysInUse_) {
@@ -92,6 +105,11 @@ void UiFocusSystem::Input() {
   if (dir.x != 0 || dir.y != 0)
     if (Button* next = Neighbour(*f, dir.Normalized(), buttons)) f = next;
   focused_ = f;
+  if (ScrollView* view = ScrollViewOf(f->object()))
+    if (auto* rect = f->object().GetComponent<UiRect>()) {
+      auto c = rect->WorldCorners();
+      view->Reveal({{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y)}, {std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)}});
+    }
   if (Input::KeyPressed(Key::Enter) || Input::PadPressed(PadButton::South)) {
     f->Click();
     if (!f->isActiveAndEnabled()) focused_ = nullptr;  // its screen closed
