@@ -124,8 +124,9 @@ TEST_P(BoneLanding, AHundredThrowsAllLandWhereTheDogCanFetchThem) {
   host::Host& h = session.host();
   game::GameManager* manager = game::GameManager::instance.get();
   ASSERT_NE(manager, nullptr);
-  if (!manager->farmer) GTEST_SKIP() << "the scene's farmer throws nothing for the level manager";
-  game::Farmer& farmer = *manager->farmer;
+  if (!manager->farmer || !manager->farmer->isActiveAndEnabled() || !manager->farmer->BoneSpawner)
+    GTEST_SKIP() << "the scene's farmer throws nothing for the level manager";
+  host::Ref<game::Farmer> farmer = manager->farmer.get();
   game::LevelView view;
   ASSERT_TRUE(game::ReadFences(h, view));
   game::ReadActors(h, view);
@@ -139,19 +140,23 @@ TEST_P(BoneLanding, AHundredThrowsAllLandWhereTheDogCanFetchThem) {
 
   std::vector<std::string> astray;
   for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+    // Bones the dog happens to fetch can end the level and its scene: the throws stop there.
+    if (!farmer || !farmer->BoneSpawner) break;
     host::Random::Seed(seed);
-    farmer.ThrowBone();
+    farmer->ThrowBone();
     session.RunFrames(1);
     std::vector<game::Bone*> bones = h.scene().FindAll<game::Bone>();
     ASSERT_EQ(bones.size(), 1u) << "seed " << seed;
-    game::Bone* bone = bones.front();
-    auto* body = bone->object().GetComponentInChildren<host::Body3D>(true);
-    for (int f = 0; f < 180 && body && (body->velocity().Length() > 0.05f || -bone->transform().position().z > 0.3f); ++f)
+    // The dog may pick a bone up where it falls: then it was plainly within reach.
+    host::Ref<host::SceneObject> bone = &bones.front()->object();
+    host::Ref<host::Body3D> body = bone->GetComponentInChildren<host::Body3D>(true);
+    for (int f = 0; f < 180 && bone && body && (body->velocity().Length() > 0.05f || -bone->transform().position().z > 0.3f); ++f)
       session.RunFrames(1);
+    if (!bone) continue;
     Vec2 at = bone->transform().position().xy();
     if (!reach.Fetchable(at))
       astray.push_back("seed " + std::to_string(seed) + " at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")");
-    h.scene().Destroy(bone->object());
+    h.scene().Destroy(*bone);
     session.RunFrames(1);
   }
   std::string all;

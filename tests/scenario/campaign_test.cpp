@@ -87,7 +87,7 @@ TEST(Campaign, TheAutopilotPlaysFromTheTitleCardToTheCreditsAndBackToTheMenu) {
   expected.push_back("MainMenu");
   int retries = 0;
   EXPECT_EQ(ScenesLoaded(retries), expected);
-  EXPECT_LE(retries, 2) << "levels lost and retried";
+  EXPECT_LE(retries, 4) << "levels lost or given up and started again";
   EXPECT_TRUE(chain.back()->NextLevel == nullptr) << "the story ends in a scene that leads nowhere";
 
   // Every scene won or seen, with its stars; the bones are what those stars pay.

@@ -86,7 +86,7 @@ TEST(Level1Scenario, TheFlockIsDrivenIntoTheCorralAndTheLevelIsWon) {
   EXPECT_TRUE(level->NextLevel->Available);
   std::ifstream in(data.path / "gameProgress");
   auto saved = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
-  EXPECT_EQ(saved["currentLevel"], "Cutscene1") << "Continue goes on to what follows the win";
+  EXPECT_EQ(saved["currentLevel"], level->NextLevel->currentSceneName) << "Continue goes on to what follows the win";
   const auto& first = saved["AllLevels"][0];
   EXPECT_EQ(first["currentSceneName"], "Level1");
   EXPECT_NEAR(first["result"].get<double>(), seconds, 0.1);

@@ -148,6 +148,8 @@ void AutopilotSystem::Input() {
     if (menus_) menus_->Act(host_, false);
     return;
   }
+  // Playing, the menus' hand only watches for a level that will not be won.
+  if (menus_ && menus_->Act(host_, true)) return;
   Field& f = *field_;
   const float dt = static_cast<float>(host::Time::deltaTime());
   ReadActors(host_, f.view);

@@ -7,6 +7,7 @@
 #include "host/core/log.h"
 #include "host/core/scene.h"
 #include "host/core/scene_object.h"
+#include "host/core/time.h"
 #include "host/input/input.h"
 #include "host/ui/button.h"
 #include "host/ui/localized_text.h"
@@ -17,6 +18,8 @@ namespace {
 
 // A player takes in a screen before pressing on it: about half a second.
 constexpr int kSettleFrames = 30;
+// A level not won in this long is started again from the pause screen, as a stuck player does.
+constexpr double kGiveUpSeconds = 240;
 
 struct Offer {
   host::Button* button = nullptr;
@@ -52,6 +55,7 @@ void MenuHand::OnSceneLoaded() {
   // New game is pressed once: after it has taken the player into the game, Continue goes on.
   if (lastPress_ == "menu.newGame") newGameDone_ = true;
   lastPress_.clear();
+  restarting_ = false;
   tapDown_ = false;
   settle_ = 0;
   seen_.clear();
@@ -73,6 +77,13 @@ bool MenuHand::Act(host::Host& host, bool playing) {
     return true;
   }
   if (done_) return false;
+  if (playing && !restarting_ && host::Time::timeSinceLevelLoad() > kGiveUpSeconds) {
+    restarting_ = true;
+    host::Input::InjectKey(host::Key::Escape, true);
+    host::Input::InjectKey(host::Key::Escape, false);
+    host::Log::Info("Autopilot: stuck; starting the level again");
+    return true;
+  }
   std::vector<Offer> offers = ButtonsInView(host);
   bool narration = NarrationUp(host);
   bool onMenu = false;
@@ -98,6 +109,7 @@ bool MenuHand::Act(host::Host& host, bool playing) {
       }
     return false;
   };
+  if (restarting_ && press("ui.repeat")) return true;
   if (press("ui.ok") || press("ui.resume")) return true;
   if (playing) return false;
   if (press("ui.retry") || press("ui.nextLevel")) return true;

@@ -4,7 +4,8 @@
 // screen shows: the buttons in view and what their labels say, and whether a narration window
 // is up. In order: OK on a notice, Resume when paused, Retry after a loss, Next level after a
 // win, a story's Continue; taps through a narration; on the main menu New game the first time,
-// Continue after that, and nothing once the menu shows the campaign finished.
+// Continue after that, and nothing once the menu shows the campaign finished. A level not won
+// in four minutes is started again (Escape, then Repeat), as a stuck player would.
 #include <string>
 
 #include "host/core/host.h"
@@ -29,6 +30,7 @@ class MenuHand {
   std::string seen_;    // what the last frame offered to press
   std::string lastPress_;
   bool newGameDone_ = false;
+  bool restarting_ = false;  // gave up on the level: Repeat on the pause screen
   bool done_ = false;
 };
 
