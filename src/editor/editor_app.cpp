@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include <unistd.h>
 
@@ -391,10 +392,24 @@ class EditorApp : public host::HostSystem {
         {Key::Digit0, '0'}, {Key::Digit1, '1'}, {Key::Digit2, '2'}, {Key::Digit3, '3'}, {Key::Digit4, '4'},
         {Key::Digit5, '5'}, {Key::Digit6, '6'}, {Key::Digit7, '7'}, {Key::Digit8, '8'}, {Key::Digit9, '9'},
         {Key::Period, '.'}, {Key::Minus, '-'}};
-    for (auto [k, c] : keys)
-      if (Input::KeyPressed(k)) typed_ += c;
-    if (Input::KeyPressed(Key::Backspace) && !typed_.empty()) typed_.pop_back();
+    // The keyboard's typed text when there is some (a window); the number keys otherwise, so
+    // that scripts can type numbers too. A key is never read twice.
+    std::string text = Input::TypedText();
+    if (!text.empty()) typed_ += text;
+    else if (!typingText_)
+      for (auto [k, c] : keys)
+        if (Input::KeyPressed(k)) typed_ += c;
+    if (Input::KeyPressed(Key::Backspace) && !typed_.empty()) {
+      // Whole characters: UTF-8 continuation bytes go with the byte that leads them.
+      while (!typed_.empty() && (static_cast<unsigned char>(typed_.back()) & 0xC0) == 0x80) typed_.pop_back();
+      if (!typed_.empty()) typed_.pop_back();
+    }
     if (Input::KeyPressed(Key::Escape)) typing_ = false;
+    if (Input::KeyPressed(Key::Enter) && typingText_) {
+      typing_ = false;
+      if (editLine_ >= 0 && editLine_ < static_cast<int>(lines_.size())) SetRow(lines_[editLine_], typed_.empty() ? std::optional<Json>() : Json(typed_));
+      return;
+    }
     if (Input::KeyPressed(Key::Enter)) {
       typing_ = false;
       char* end = nullptr;
@@ -540,7 +555,7 @@ class EditorApp : public host::HostSystem {
       ReleaseTree(p);
     } else if (was == Drag::Number) {
       if (moved_) CommitNumber(editLine_, editCell_, dragValue_);
-      else typing_ = true, typed_.clear(), status_ = "Type a number, then Enter";
+      else typing_ = true, typingText_ = false, typed_.clear(), status_ = "Type a number, then Enter";
     }
   }
 
@@ -669,7 +684,12 @@ class EditorApp : public host::HostSystem {
       case FieldKind::Text: {
         std::vector<std::string> choices = NameChoices(r);
         if (choices.empty()) {
-          status_ = "Type this text in the scene file; the editor picks names from lists";
+          // A free text: typed in place, Enter keeps it, Escape drops it, empty removes it.
+          editLine_ = line;
+          editCell_ = 0;
+          typing_ = typingText_ = true;
+          typed_ = r.value.is_string() ? r.value.get<std::string>() : "";
+          status_ = "Type the text, then Enter";
           return;
         }
         OpenPopup(p, choices, [set](const std::string& c) { set(c == "(none)" ? Json() : Json(c)); });
@@ -841,12 +861,31 @@ class EditorApp : public host::HostSystem {
   }
 
   // ---- saving, playing, probing ----
+  // What `flockwork check` says of the scene as it is now: the whole checker, over the content
+  // with the edited scene in place, keeping the lines about this scene's file.
+  std::vector<host::ContentProblem> CheckNow() {
+    std::string error;
+    fs::path overlay = MakeOverlayContent(content_.root(), sceneFile_, doc_.Text(), error, "check");
+    if (overlay.empty()) return {{sceneFile_, "", "cannot be checked: " + error}};
+    // Lines the content had before this scene's edits are not the scene's to answer for.
+    if (!baseline_) {
+      baseline_.emplace();
+      for (auto& p : host::CheckContent(content_.root())) baseline_->insert(p.Text());
+    }
+    std::vector<host::ContentProblem> mine;
+    for (auto& p : host::CheckContent(overlay))
+      if (!baseline_->count(p.Text())) mine.push_back(p);
+    std::error_code ec;
+    fs::remove_all(overlay, ec);
+    return mine;
+  }
+
   void Save() {
-    const host::Problems& problems = scene_.problems();
-    if (!problems.Empty() && !confirmSave_) {
+    std::vector<host::ContentProblem> problems = CheckNow();
+    if (!problems.empty() && !confirmSave_) {
       confirmSave_ = true;
-      status_ = "The checker finds " + std::to_string(problems.list().size()) + " problem(s): " +
-                problems.list().front().pointer + ": " + problems.list().front().message + ". Ctrl+S again saves anyway.";
+      status_ = "The checker finds " + std::to_string(problems.size()) + " problem(s): " + problems.front().pointer + ": " +
+                problems.front().message + ". Ctrl+S again saves anyway.";
       return;
     }
     confirmSave_ = false;
@@ -1140,7 +1179,8 @@ class EditorApp : public host::HostSystem {
   std::vector<InspectorLine> lines_;
   int editLine_ = -1, editCell_ = 0;
   double numberStart_ = 0, dragValue_ = 0;
-  bool typing_ = false;
+  bool typing_ = false, typingText_ = false;
+  std::optional<std::set<std::string>> baseline_;
   std::string typed_;
   Popup popup_;
   int paletteScroll_ = 0, treeScroll_ = 0, inspectorScroll_ = 0;

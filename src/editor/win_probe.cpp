@@ -111,22 +111,19 @@ int RunProbe(const fs::path& content, const std::string& scene, unsigned seed, d
 }
 
 fs::path MakeOverlayContent(const fs::path& content, const std::string& sceneFile, const std::string& sceneText,
-                            std::string& error) {
-  fs::path root = fs::temp_directory_path() / ("flockwork_edit_" + std::to_string(getpid()));
+                            std::string& error, const std::string& purpose) {
+  fs::path root = fs::temp_directory_path() / ("flockwork_edit_" + purpose + "_" + std::to_string(getpid()));
   std::error_code ec;
   fs::remove_all(root, ec);
   fs::create_directories(root, ec);
+  // A real copy: the content loader refuses links that lead out of its folder. A few
+  // megabytes, copied in milliseconds.
   fs::path absContent = fs::absolute(content);
-  const std::string top = fs::path(sceneFile).begin()->string();
-  for (auto& e : fs::directory_iterator(absContent, ec)) {
-    std::string name = e.path().filename().string();
-    if (name == top || name == "project.json") continue;
-    fs::create_directory_symlink(e.path(), root / name, ec);
+  fs::copy(absContent, root, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+  if (ec) {
+    error = "cannot copy the content folder: " + ec.message();
+    return {};
   }
-  // The edited scene's folder: its siblings linked one by one, the scene itself written.
-  fs::create_directories(root / top, ec);
-  for (auto& e : fs::directory_iterator(absContent / top, ec))
-    if (e.path().filename() != fs::path(sceneFile).filename()) fs::create_symlink(e.path(), root / top / e.path().filename(), ec);
   if (std::string why = host::WriteFileWhole(root / sceneFile, sceneText); !why.empty()) {
     error = why;
     return {};

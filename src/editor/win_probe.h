@@ -23,9 +23,11 @@ struct ProbeRun {
 int RunProbe(const std::filesystem::path& content, const std::string& scene, unsigned seed, double limitSeconds);
 
 // A content folder that is `content` with `sceneFile` (relative to it) holding `sceneText`,
-// and the scene listed in project.json if it was not: links to everything else.
+// and the scene listed in project.json if it was not: a copy of everything else.
+// `purpose` keeps overlays made for different ends (a check, a probe) apart.
 std::filesystem::path MakeOverlayContent(const std::filesystem::path& content, const std::string& sceneFile,
-                                         const std::string& sceneText, std::string& error);
+                                         const std::string& sceneText, std::string& error,
+                                         const std::string& purpose = "probe");
 
 class WinProbe {
  public:

@@ -46,6 +46,13 @@ class Designer {
     Input::InjectKey(k, false);
     Frames();
   }
+  void Type(const std::string& text) {
+    host::InputEvent e;
+    e.type = host::InputEvent::Type::Text;
+    e.text = text;
+    Input::Inject(e);
+    Frames();
+  }
   void Hold(Key k, bool down) {
     Input::InjectKey(k, down);
     Frames();
@@ -115,6 +122,10 @@ TEST(EditorSessionTest, ADesignerMakesALevelFromNothingThatTheCheckerPassesAndTh
     d.Press(Key::Z);
     d.Hold(Key::Ctrl, false);
     EXPECT_EQ(ProblemsText(editor).find("goalCount"), std::string::npos) << ProblemsText(editor);
+    // A text is typed in place: the keyboard's text, Enter keeps it.
+    d.Click(editor.InspectorValue("name"));
+    d.Type("Home fold");
+    d.Press(Key::Enter);
     d.Press(Key::Escape);
     d.Place("templates/dog.json", {{-10, 0}});
     d.Place("templates/sheep.json", {{-7, 1}, {-7, -1}, {-6, 0}, {-8, 2}, {-8, -2}, {-6.5f, 2.2f}});
@@ -155,6 +166,11 @@ TEST(EditorSessionTest, ADesignerMakesALevelFromNothingThatTheCheckerPassesAndTh
 
     const editor::Json& objects = editor.document().json()["objects"];
     EXPECT_EQ(Count(objects, "templates/pen.json"), 1);
+    for (const auto& o : objects) {
+      if (o.value("template", "") == "templates/pen.json") {
+        EXPECT_EQ(o.value("name", ""), "Home fold");
+      }
+    }
     EXPECT_EQ(Count(objects, "templates/dog.json"), 1);
     EXPECT_EQ(Count(objects, "templates/sheep.json"), 6);
     EXPECT_EQ(Count(objects, "templates/bush.json"), 1);

@@ -55,6 +55,11 @@ float Input::PadAxis(host::PadAxis a) {
   return s ? s->padAxis(a) : 0.0f;
 }
 
+std::string Input::TypedText() {
+  auto* s = System();
+  return s ? s->typedText() : std::string();
+}
+
 Vec2 Input::StickDirection() {
   // A resting stick rarely reads exactly 0; past the dead zone the length grows from 0 again,
   // so a gentle push is a gentle direction.

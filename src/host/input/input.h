@@ -33,6 +33,9 @@ class Input {
   // Where the arrows or WASD point (length 1), else the stick: a direction of length at most 1.
   static Vec2 MoveDirection();
 
+  // What the keyboard typed this frame (UTF-8), for text fields.
+  static std::string TypedText();
+
   static Vec2 ScreenSize();
   static int ScreenWidth();
   static int ScreenHeight();

@@ -22,7 +22,7 @@ constexpr const char* kKeyNames[] = {
     "Escape", "Menu", "Space", "Up", "Down", "Left", "Right", "W", "A", "S", "D", "Tab", "Enter",
     "Delete", "Backspace", "F5", "F6", "Ctrl", "Shift", "R", "G", "F", "Z", "Y", "N", "Plus", "Minus", "Period",
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "WheelUp", "WheelDown", "MouseMiddle"};
-constexpr const char* kTypeNames[] = {"down", "move", "up", "key", "pad", "axis"};
+constexpr const char* kTypeNames[] = {"down", "move", "up", "key", "pad", "axis", "text"};
 constexpr const char* kPadButtonNames[] = {"south", "east",   "west",     "north",     "start",
                                            "back",  "dpadUp", "dpadDown", "dpadLeft", "dpadRight"};
 constexpr const char* kPadAxisNames[] = {"leftX", "leftY"};
@@ -82,6 +82,9 @@ std::optional<InputEvent> ReadEvent(ScriptReader& r, const json& j, const std::s
     case InputEvent::Type::Pad:
       reader.Field("button", e.button, kPadButtonNames, Required{});
       reader.Field("down", e.down, Required{});
+      break;
+    case InputEvent::Type::Text:
+      reader.Field("text", e.text, Required{});
       break;
     case InputEvent::Type::Axis:
       reader.Field("axis", e.axis, kPadAxisNames, Required{});
@@ -192,6 +195,8 @@ std::string InputScriptToJson(const InputScript& s) {
     } else if (e.type == InputEvent::Type::Axis) {
       j["axis"] = kPadAxisNames[static_cast<int>(e.axis)];
       j["value"] = e.value;
+    } else if (e.type == InputEvent::Type::Text) {
+      j["text"] = e.text;
     } else {
       j["x"] = e.x;
       j["y"] = e.y;

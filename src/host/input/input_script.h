@@ -18,7 +18,7 @@
 // "Enter", and for the editor "Delete", "Backspace", "F5", "F6", "Ctrl", "Shift", "R", "G", "F",
 // "Z", "Y", "N", "Plus", "Minus", "Period", "0" to "9", "WheelUp", "WheelDown", "MouseMiddle".
 // Gamepad buttons: "south", "east", "west", "north", "start", "back", "dpadUp",
-// "dpadDown", "dpadLeft", "dpadRight". Stick axes "leftX" and "leftY" (y up), -1 to 1.
+// "dpadDown", "dpadLeft", "dpadRight". A "text" event carries typed text: { "type": "text", "text": "Pen" }. Stick axes "leftX" and "leftY" (y up), -1 to 1.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,7 +45,7 @@ enum class PadAxis { LeftX, LeftY };
 inline constexpr int kPadAxisCount = 2;
 
 struct InputEvent {
-  enum class Type { Down, Move, Up, Key, Pad, Axis };
+  enum class Type { Down, Move, Up, Key, Pad, Axis, Text };
   Type type = Type::Move;
   float x = 0, y = 0;  // pointer events
   Key key = Key::Escape;
@@ -53,6 +53,7 @@ struct InputEvent {
   PadButton button = PadButton::South;
   PadAxis axis = PadAxis::LeftX;
   float value = 0;  // axis events
+  std::string text;  // text events: what the keyboard typed (UTF-8), for the editor's fields
   // When it happens; see the file format above.
   std::optional<std::uint64_t> frame;
   std::optional<double> t;

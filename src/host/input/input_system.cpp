@@ -68,6 +68,9 @@ void InputSystem::Apply(const InputEvent& in) {
       a = e.value;
       break;
     }
+    case InputEvent::Type::Text:
+      typed_ += e.text;
+      break;
     case InputEvent::Type::Down:
       if (held_) e.type = InputEvent::Type::Move;  // a second finger is not a new press
       else pressed_ = held_ = true;
@@ -90,6 +93,7 @@ void InputSystem::Apply(const InputEvent& in) {
 
 void InputSystem::Input() {
   pressed_ = released_ = false;
+  typed_.clear();
   for (KeyState& k : keys_) k.pressed = k.released = false;
   for (KeyState& k : pad_) k.pressed = k.released = false;
   TakeScriptEvents();

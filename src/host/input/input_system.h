@@ -48,6 +48,8 @@ class InputSystem : public HostSystem {
   bool padHeld(PadButton b) const { return pad_[static_cast<int>(b)].Held(); }
   bool padPressed(PadButton b) const { return pad_[static_cast<int>(b)].pressed; }
   float padAxis(PadAxis a) const { return axes_[static_cast<int>(a)]; }
+  // What the keyboard typed this frame (UTF-8).
+  const std::string& typedText() const { return typed_; }
   // This frame's events in order, for the UI event system.
   const std::vector<InputEvent>& frameEvents() const { return frameEvents_; }
 
@@ -66,6 +68,7 @@ class InputSystem : public HostSystem {
   };
   std::optional<Recording> recording_;
   Vec2 pointer_{};
+  std::string typed_;
   bool held_ = false, pressed_ = false, released_ = false;
   struct KeyState {
     bool held = false, pressed = false, released = false;

@@ -29,6 +29,12 @@ class EventPump::Devices {
   void KeyEvent(const SDL_KeyboardEvent& k, bool down);
   void Press(Key key, bool down);
   void Tap(Key key);
+  void Typed(const char* utf8) {
+    InputEvent e;
+    e.type = InputEvent::Type::Text;
+    e.text = utf8;
+    input_.Push(e);
+  }
   void PadEvent(const SDL_Event& ev);
   void FingerEvent(const SDL_TouchFingerEvent& f, Uint32 type);
   bool fingerDown() const { return finger_.has_value(); }
@@ -192,6 +198,7 @@ bool EventPump::Pump() {
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP:
       case SDL_CONTROLLERAXISMOTION: devices_->PadEvent(ev); break;
+      case SDL_TEXTINPUT: devices_->Typed(ev.text.text); break;
       case SDL_MOUSEWHEEL:
         // A notch is a tap of a key, so scripts and recordings carry it like any other.
         if (ev.wheel.y != 0) devices_->Tap(ev.wheel.y > 0 ? Key::WheelUp : Key::WheelDown);

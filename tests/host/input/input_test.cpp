@@ -151,14 +151,19 @@ TEST(Input, HandWrittenScriptsTimeEventsByFrameOrSeconds) {
       {"type": "key", "key": "Space", "down": true},
       {"type": "pad", "button": "dpadLeft", "down": true},
       {"type": "axis", "axis": "leftX", "value": -1},
+      {"frame": 4, "type": "text", "text": "Fold é"},
       {"frame": 5, "type": "up", "x": 7, "y": 8}]})", "taps.json");
   ASSERT_TRUE(script);
   Host host;
   auto p = InstallPresentation(host, DisplayOptions::Headless());
   Input::PlayScript(*script);
-  std::vector<int> pressedAt, spaceAt, releasedAt;
+  std::vector<int> pressedAt, spaceAt, releasedAt, typedAt;
   for (int f = 1; f <= 6; ++f) {
     host.Frame(1.0f / 60);
+    if (!Input::TypedText().empty()) {
+      EXPECT_EQ(Input::TypedText(), "Fold é");
+      typedAt.push_back(f);
+    }
     if (Input::PointerPressedThisFrame()) pressedAt.push_back(f);
     if (Input::KeyPressed(Key::Space)) spaceAt.push_back(f);
     if (Input::PointerReleasedThisFrame()) releasedAt.push_back(f);
@@ -168,6 +173,8 @@ TEST(Input, HandWrittenScriptsTimeEventsByFrameOrSeconds) {
   EXPECT_TRUE(Input::PadHeld(PadButton::DPadLeft));
   EXPECT_EQ(Input::PadAxis(PadAxis::LeftX), -1.0f);
   EXPECT_EQ(releasedAt, std::vector<int>{5});
+  EXPECT_EQ(typedAt, std::vector<int>{4});  // typed text lasts the frame it came in
+  EXPECT_EQ(ParseInputScript(InputScriptToJson(*script), "again.json")->events[4].text, "Fold é");
 }
 
 TEST(Input, BadScriptsNameTheFileAndTheField) {
